@@ -1,8 +1,1 @@
-#include <cstdio>
-
-#include "engine/core/Version.h"
-
-int main() {
-    std::printf("%s\n", engine::kEngineName);
-    return 0;
-}
+int main() { return 0; }

@@ -1,0 +1,50 @@
+#include "engine/content/Resources.h"
+
+#include <algorithm>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentFile.h"
+#include "engine/content/ObjectBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Resources::Resources(std::vector<std::filesystem::path> roots)
+    : roots_(std::move(roots)), templates_(std::make_unique<Scene>("templates", false)) {}
+
+Resources::~Resources() = default;
+
+Resources& Resources::Current() { return Runtime::Current().resources(); }
+
+std::filesystem::path Resources::Find(const std::filesystem::path& relative) const {
+    for (const auto& root : roots_) {
+        auto candidate = root / relative;
+        if (std::filesystem::exists(candidate)) return candidate;
+    }
+    return {};
+}
+
+GameObject* Resources::LoadTemplate(const std::string& path) {
+    if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
+    const std::filesystem::path relative = "Resources/" + path + ".prefab.json";
+    const auto file = Find(relative);
+    if (file.empty()) throw ContentError(relative.string(), "no such template");
+    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end())
+        throw ContentError(file.string(), "the template contains itself");
+    loading_.push_back(path);
+    try {
+        const auto json = ReadContentFile(file);
+        ObjectBuilder builder(*this, file.string(), *templates_);
+        GameObject* root = builder.Build(json);
+        builder.ApplyFields();
+        loading_.pop_back();
+        return loaded_[path] = root;
+    } catch (...) {
+        loading_.pop_back();
+        throw;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+
+namespace engine {
+
+class UISystem {
+public:
+    UISystem();
+    ~UISystem();
+    void ProcessPointer();
+    void Render();
+};
+
+}  // namespace engine
