@@ -1,10 +1,125 @@
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
+
 namespace engine {
 
-InputSystem::InputSystem() = default;
-InputSystem::~InputSystem() = default;
-void InputSystem::HandleEvent(const SDL_Event&) {}
-void InputSystem::BeginFrame() {}
+namespace {
+InputSystem& system() { return Runtime::Current().input(); }
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(system().touches().size()); }
+
+Touch Input::GetTouch(int index) {
+    const auto& touches = system().touches();
+    if (index < 0 || index >= static_cast<int>(touches.size())) return {};
+    return touches[index];
+}
+
+bool Input::GetBackKeyDown() { return system().backKeyDown(); }
+
+Vec2 InputSystem::FromNormalized(float x, float y) const {
+    const auto& r = Runtime::Current().render();
+    return {x * r.width(), (1.0f - y) * r.height()};
+}
+
+Vec2 InputSystem::FromWindow(int x, int y) const {
+    const auto& r = Runtime::Current().render();
+    return {static_cast<float>(x), static_cast<float>(r.height() - y)};
+}
+
+void InputSystem::Queue(Kind kind, int finger, Vec2 position) {
+    pending_.push_back({kind, finger, position});
+}
+
+void InputSystem::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_FINGERDOWN:
+            Queue(Kind::Down, static_cast<int>(e.tfinger.fingerId), FromNormalized(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            Queue(Kind::Move, static_cast<int>(e.tfinger.fingerId), FromNormalized(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            Queue(Kind::Up, static_cast<int>(e.tfinger.fingerId), FromNormalized(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            Queue(Kind::Down, kMouseFinger, FromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            Queue(Kind::Move, kMouseFinger, FromWindow(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = false;
+            Queue(Kind::Up, kMouseFinger, FromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                backPending_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            // Losing the window mid-press must not leave a finger stuck down.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+                mouseDown_ = false;
+                Queue(Kind::Cancel, kMouseFinger, {});
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void InputSystem::BeginFrame() {
+    backKeyDown_ = std::exchange(backPending_, false);
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (auto& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    // Each touch takes at most one phase change a frame; what is left waits for the next.
+    std::vector<int> changed;
+    std::deque<Event> later;
+    for (const Event& ev : pending_) {
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == ev.finger; });
+        const bool blocked = std::find(changed.begin(), changed.end(), ev.finger) != changed.end();
+        if (ev.kind == Kind::Down) {
+            if (it != touches_.end() || blocked) {
+                later.push_back(ev);
+                continue;
+            }
+            touches_.push_back({ev.finger, ev.position, {}, TouchPhase::Began});
+            changed.push_back(ev.finger);
+            continue;
+        }
+        if (it == touches_.end()) {
+            if (blocked) later.push_back(ev);  // the touch began this frame
+            continue;
+        }
+        if (it->phase == TouchPhase::Began || it->phase == TouchPhase::Ended ||
+            it->phase == TouchPhase::Canceled) {
+            later.push_back(ev);
+            continue;
+        }
+        it->deltaPosition = it->deltaPosition + (ev.position - it->position);
+        it->position = ev.position;
+        if (ev.kind == Kind::Move) {
+            it->phase = TouchPhase::Moved;
+        } else {
+            it->phase = ev.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+            changed.push_back(ev.finger);
+        }
+    }
+    pending_ = std::move(later);
+}
 
 }  // namespace engine
