@@ -39,7 +39,8 @@ const Equivalent kValid[] = {
     {"true", "true"},
     {" null ", "null"},
     {R"({s:"\"\\\/\b\f\n\r\t"})", R"({"s":"\"\\\/\b\f\n\r\t"})"},
-    {R"(["\u00e9\u4E2D","\ud83c\udf66","a\u0000b"])", R"(["\u00e9\u4E2D","\ud83c\udf66","a\u0000b"])"},
+    {R"(["\u00e9\u4E2D","\ud83c\udf66","a\u0000b"])",
+     R"(["\u00e9\u4E2D","\ud83c\udf66","a\u0000b"])"},
     {R"({flavour:"딸기 🍦"})", R"({"flavour":"딸기 🍦"})"},
     {R"({"딸기":1})", R"({"딸기":1})"},
     {"[0,-0,12,-12,1.5,-1.5e3,1E+2,2e-2,0.1,5e-324]",
@@ -75,7 +76,7 @@ TEST(LenientJson, KeepsIntegersExactAndOtherNumbersDouble) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(LenientJson::Parse(c.text).type(), c.type);
     }
-    EXPECT_EQ(LenientJson::Parse("18446744073709551615").get<std::uint64_t>(), 18446744073709551615u);
+    EXPECT_EQ(LenientJson::Parse("18446744073709551615").get<std::uint64_t>(), UINT64_MAX);
     EXPECT_EQ(LenientJson::Parse("-9223372036854775808").get<std::int64_t>(), INT64_MIN);
 }
 
@@ -206,7 +207,8 @@ protected:
 };
 
 TEST_F(LenientJsonFile, ReadsAFile) {
-    EXPECT_EQ(LenientJson::ParseFile(Write("menu.json", "{name:\"Mint\"}")), json({{"name", "Mint"}}));
+    EXPECT_EQ(LenientJson::ParseFile(Write("menu.json", "{name:\"Mint\"}")),
+              json({{"name", "Mint"}}));
 }
 
 TEST_F(LenientJsonFile, ABrokenFileIsNamedInTheError) {
