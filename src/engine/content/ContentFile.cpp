@@ -1,21 +1,18 @@
 #include "engine/content/ContentFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonError.h"
+#include "engine/content/LenientJson.h"
 
 namespace engine {
 
 nlohmann::json ReadContentFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string(), "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(file.string(), e.what());
+        return LenientJson::ParseFile(file);
+    } catch (const JsonError& e) {
+        if (e.line() == 0) throw ContentError(file.string(), e.message());
+        throw ContentError(file.string(), "line " + std::to_string(e.line()) + ", column " +
+                                              std::to_string(e.column()) + ": " + e.message());
     }
 }
 
