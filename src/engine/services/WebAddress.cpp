@@ -21,7 +21,8 @@ std::string_view HostOf(std::string_view authority) {
     if (at != std::string_view::npos) authority.remove_prefix(at + 1);
     if (authority.starts_with('[')) {
         const auto close = authority.find(']');
-        return close == std::string_view::npos ? std::string_view{} : authority.substr(1, close - 1);
+        if (close == std::string_view::npos) return {};
+        return authority.substr(1, close - 1);
     }
     return authority.substr(0, authority.find(':'));
 }

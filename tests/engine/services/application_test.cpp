@@ -72,7 +72,8 @@ TEST(PlatformFacts, DescribeThisLinuxDesktop) {
     EXPECT_FALSE(model.empty());
     EXPECT_EQ(model.find('\n'), std::string::npos);
 
-    EXPECT_TRUE(Application::operatingSystem().starts_with("Linux ")) << Application::operatingSystem();
+    const std::string os = Application::operatingSystem();
+    EXPECT_TRUE(os.starts_with("Linux ")) << os;
 }
 
 }  // namespace

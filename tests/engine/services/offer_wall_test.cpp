@@ -82,14 +82,14 @@ TEST_F(OfferWallLog, LevelOutsideTheRangeIsRecordedAndWarned) {
     OfferWallEventLog(file_).SetUserLevel(12);
 
     EXPECT_EQ(json::parse(LinesOf(file_).at(0))["user_level"], 12);
-    EXPECT_THAT(log.lines(),
-                ElementsAre(LogLine{spdlog::level::warn,
-                                    "OfferWall: user level 12 is outside 0..9; recorded as given"}));
+    EXPECT_THAT(log.lines(), ElementsAre(LogLine{
+                                 spdlog::level::warn,
+                                 "OfferWall: user level 12 is outside 0..9; recorded as given"}));
 }
 
 TEST_F(OfferWallLog, UnopenableFileIsAClearError) {
     try {
-        OfferWallEventLog wall(tmp_.path());  // a directory
+        OfferWallEventLog wall(tmp_.path());  // a folder, not a file
         FAIL() << "expected an error";
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), HasSubstr(tmp_.path().string()));
@@ -106,7 +106,8 @@ TEST_F(OfferWallLog, CurrentLogsUntilOneIsSetAndAfterItIsCleared) {
     OfferWall::Current().SendEvent("STAGE_05", 1);
 
     EXPECT_EQ(LinesOf(file_).size(), 1u);
-    EXPECT_THAT(log.texts(), ElementsAre("OfferWall: user level 4", "OfferWall: event STAGE_05 = 1"));
+    EXPECT_THAT(log.texts(),
+                ElementsAre("OfferWall: user level 4", "OfferWall: event STAGE_05 = 1"));
 }
 
 }  // namespace

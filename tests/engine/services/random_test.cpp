@@ -66,14 +66,15 @@ TEST_P(IntRange, StaysInBoundsWithMaxExcluded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntRange,
-                         testing::Values(IntRangeCase{0, 1, 0, 0}, IntRangeCase{0, 2, 0, 1},
-                                         IntRangeCase{0, 12, 0, 11}, IntRangeCase{-3, 3, -3, 2},
-                                         IntRangeCase{5, 5, 5, 5}, IntRangeCase{7, 3, 7, 7},
-                                         IntRangeCase{-1, -2, -1, -1},
-                                         IntRangeCase{INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
-                                         IntRangeCase{INT_MIN, INT_MIN + 3, INT_MIN, INT_MIN + 2},
-                                         IntRangeCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntRange,
+    testing::Values(IntRangeCase{0, 1, 0, 0}, IntRangeCase{0, 2, 0, 1},
+                    IntRangeCase{0, 12, 0, 11}, IntRangeCase{-3, 3, -3, 2},
+                    IntRangeCase{5, 5, 5, 5}, IntRangeCase{7, 3, 7, 7},
+                    IntRangeCase{-1, -2, -1, -1},
+                    IntRangeCase{INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
+                    IntRangeCase{INT_MIN, INT_MIN + 3, INT_MIN, INT_MIN + 2},
+                    IntRangeCase{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1}));
 
 struct FloatRangeCase {
     float min, max;
