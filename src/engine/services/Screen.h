@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/Rect.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
