@@ -1,1 +1,40 @@
-int main() { return 0; }
+// The icecream program: parses the command line, builds the runtime, runs the loop.
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "engine/core/Runtime.h"
+#include "engine/services/Application.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Logging.h"
+
+int main(int argc, char** argv) {
+    CommandLine cli;
+    CLI::App parser{"Ice-cream shop"};
+    cli.Declare(parser);
+    CLI11_PARSE(parser, argc, argv);
+
+    if (!cli.options.headless && !HasDisplay()) {
+        std::fprintf(stderr, "icecream: no display found; run with --headless to play without one\n");
+        return 2;
+    }
+    try {
+        cli.options.dataDir = engine::ResolveDataFolder(cli.dataDir);
+        engine::InitLogging(cli.options.dataDir);
+        if (cli.options.headless)
+            engine::Application::SetUrlOpener([](const std::string& address) {
+                spdlog::info("open url {}", address);
+                return true;
+            });
+        engine::Runtime runtime(cli.options);
+        runtime.LoadSceneNow(cli.scene);
+        return RunLoop(runtime, cli);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "icecream: %s\n", e.what());
+        return 1;
+    }
+}

@@ -14,6 +14,12 @@ std::unique_ptr<Scene> SceneLoader::Load(Resources& resources, const std::string
     const auto file = name.find('/') == std::string::npos && !name.empty() ? resources.Find(relative)
                                                                             : std::filesystem::path();
     if (file.empty()) throw ContentError(relative.string(), "no such scene");
+    return LoadFile(resources, file);
+}
+
+std::unique_ptr<Scene> SceneLoader::LoadFile(Resources& resources, const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    name = name.substr(0, name.find('.'));
     const auto json = ReadContentFile(file);
     if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array())
         throw ContentError(file.string(), "a scene is an object with an \"objects\" array");

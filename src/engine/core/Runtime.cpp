@@ -17,6 +17,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/Application.h"
+#include "engine/services/Random.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -39,6 +41,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     detail::timeState().startRealSeconds = detail::RealSeconds();
     lastRealSeconds_ = detail::timeState().startRealSeconds;
     SetTraceEnabled(options_.trace);
+    Application::ResetQuit();
+    if (options_.seed) Random::InitState(*options_.seed);
     active_ = std::make_unique<Scene>("", true);
     kept_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
     try {
@@ -97,10 +101,17 @@ void Runtime::ApplyPendingScene() {
 
 void Runtime::LoadSceneNow(const std::string& name) {
     // Read the file before touching the running scene, so a broken file changes nothing.
-    auto staged = SceneLoader::Load(*resources_, name);
+    Replace(SceneLoader::Load(*resources_, name));
+}
+
+void Runtime::LoadSceneFileNow(const std::filesystem::path& file) {
+    Replace(SceneLoader::LoadFile(*resources_, file));
+}
+
+void Runtime::Replace(std::unique_ptr<Scene> staged) {
     UnloadScene(*active_);
-    active_->SetName(name);
-    Trace("scene " + name);
+    active_->SetName(staged->name());
+    Trace("scene " + staged->name());
     AdoptRoots(*staged, *active_, nullptr);
 }
 
@@ -247,7 +258,7 @@ void Runtime::EachLiveBehaviour(F&& f) {
 void Runtime::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) input_->RequestQuit();
+        if (e.type == SDL_QUIT) Application::Quit();
         if (e.type == SDL_WINDOWEVENT) render_->OnWindowEvent(e.window);
         input_->HandleEvent(e);
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ public:
     void LoadScene(const std::string& name);
     // Loads at once (start-up); throws ContentError when the scene file is broken.
     void LoadSceneNow(const std::string& name);
+    void LoadSceneFileNow(const std::filesystem::path& file);
     Scene& activeScene() { return *active_; }
     Scene& keptScene() { return *kept_; }
     void DontDestroyOnLoad(GameObject& object);
@@ -97,6 +99,7 @@ private:
     enum class ResumePoint { FixedStep, Update, EndOfFrame };
 
     void ApplyPendingScene();
+    void Replace(std::unique_ptr<Scene> staged);
     void UnloadScene(Scene& scene);
     void PollEvents();
     void RunStarts();

@@ -15,8 +15,6 @@ public:
     void HandleEvent(const SDL_Event& e);
     // Applies the events received since the last frame.
     void BeginFrame();
-    void RequestQuit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
 
     const std::vector<Touch>& touches() const { return touches_; }
     bool backKeyDown() const { return backKeyDown_; }
@@ -40,7 +38,6 @@ private:
     bool backPending_ = false;
     bool backKeyDown_ = false;
     bool mouseDown_ = false;
-    bool quitRequested_ = false;
 };
 
 }  // namespace engine

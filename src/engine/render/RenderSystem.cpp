@@ -1,5 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +45,18 @@ void RenderSystem::RenderWorld() {
     SDL_RenderClear(renderer_);
 }
 
-void RenderSystem::Present() { SDL_RenderPresent(renderer_); }
+void RenderSystem::Present() {
+    if (!screenshot_.empty()) {
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, screenshot_.c_str()) == 0)
+            spdlog::info("screenshot saved to {}", screenshot_.string());
+        else
+            spdlog::error("screenshot {} could not be saved: {}", screenshot_.string(), SDL_GetError());
+        SDL_FreeSurface(shot);
+        screenshot_.clear();
+    }
+    SDL_RenderPresent(renderer_);
+}
 
 }  // namespace engine

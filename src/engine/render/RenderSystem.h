@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/core/RuntimeOptions.h"
 
 namespace engine {
@@ -23,11 +25,14 @@ public:
     void OnWindowEvent(const SDL_WindowEvent& e);
     void RenderWorld();
     void Present();
+    // Saves the next presented frame as a PNG file.
+    void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int width_, height_;
+    std::filesystem::path screenshot_;
 };
 
 }  // namespace engine

@@ -1,0 +1,44 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/Application.h"
+
+void CommandLine::Declare(CLI::App& app) {
+    app.add_flag("--headless", options.headless,
+                 "Play without a display: dummy video and audio, virtual clock");
+    app.add_option("--scene", scene, "The first scene")->capture_default_str();
+    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--seconds", seconds, "Stop after this many seconds of game time")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
+    app.add_option("--seed", options.seed, "Seed of the random numbers");
+    app.add_option("--data-dir", dataDir, "The folder for settings and logs");
+    app.add_flag("--trace", options.trace, "Print scene loads and phase changes");
+    app.add_option("--size", [this](const CLI::results_t& r) {
+           return std::sscanf(r[0].c_str(), "%dx%d", &options.width, &options.height) == 2 &&
+                  options.width > 0 && options.height > 0;
+       }, "Window size, WIDTHxHEIGHT")->type_name("WxH");
+}
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+int RunLoop(engine::Runtime& runtime, const CommandLine& cli) {
+    int frame = 0;
+    while (!engine::Application::QuitRequested()) {
+        const bool last = (cli.frames && frame + 1 >= *cli.frames) ||
+                          (cli.seconds && engine::Time::timeAsDouble() + engine::Time::kVirtualFrame >=
+                                              *cli.seconds - 1e-9);
+        if (last && cli.screenshot) runtime.render().RequestScreenshot(*cli.screenshot);
+        runtime.Frame();
+        ++frame;
+        if (last) break;
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Runtime.h"
+
+struct CommandLine {
+    engine::RuntimeOptions options;
+    std::string scene = "Splash";
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> screenshot;
+
+    void Declare(CLI::App& app);
+};
+
+// True when a window can be opened (an X11 or Wayland display is set).
+bool HasDisplay();
+
+// Runs frames until the player quits or the --frames / --seconds limit is reached; saves the
+// screenshot of the last frame if asked. Returns the exit code.
+int RunLoop(engine::Runtime& runtime, const CommandLine& cli);
