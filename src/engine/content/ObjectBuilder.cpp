@@ -59,7 +59,7 @@ GameObject* ObjectBuilder::Build(const json& object, GameObject* parent, const s
         if (!it->is_string()) Fail(where, "template must be a resource path");
         if (object.contains("components") || object.contains("children"))
             Fail(where, "a template instance takes no components or children of its own");
-        GameObject* original = resources_.LoadTemplate(it->get<std::string>());
+        GameObject* original = Template(it->get<std::string>(), where);
         go = InstantiateInto(*original, staging_);
         if (object.contains("name")) go->SetName(name);
     } else {
@@ -113,6 +113,12 @@ void ObjectBuilder::BuildComponents(const json& list, GameObject& go, const std:
     }
 }
 
+GameObject* ObjectBuilder::Template(const std::string& path, const std::string& where) {
+    if (resources_.TemplateFile(path).empty())
+        Fail(where, "no template at Resources/" + path + ".prefab.json");
+    return resources_.LoadTemplate(path);
+}
+
 Object* ObjectBuilder::Resolve(const json& value) {
     if (value.is_null()) return nullptr;
     if (value.is_number_integer()) {
@@ -120,7 +126,7 @@ Object* ObjectBuilder::Resolve(const json& value) {
         if (it == ids_.end()) throw std::runtime_error("no object with id " + value.dump() + " in this file");
         return it->second;
     }
-    if (value.is_string()) return resources_.LoadTemplate(value.get<std::string>());
+    if (value.is_string()) return Template(value.get<std::string>(), "");
     throw std::runtime_error("a reference is an object id, a template path or null, not " + value.dump());
 }
 

@@ -33,6 +33,7 @@ private:
     void BuildComponents(const nlohmann::json& list, GameObject& go, const std::string& where);
     void Remember(const nlohmann::json& object, Object& target, const std::string& where);
     Object* Resolve(const nlohmann::json& value);
+    GameObject* Template(const std::string& path, const std::string& where);
     [[noreturn]] void Fail(const std::string& where, const std::string& problem) const;
 
     Resources& resources_;

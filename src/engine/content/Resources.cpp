@@ -26,11 +26,15 @@ std::filesystem::path Resources::Find(const std::filesystem::path& relative) con
     return {};
 }
 
+std::filesystem::path Resources::TemplateFile(const std::string& path) const {
+    if (path.empty() || path.find("..") != std::string::npos) return {};
+    return Find("Resources/" + path + ".prefab.json");
+}
+
 GameObject* Resources::LoadTemplate(const std::string& path) {
     if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
-    const std::filesystem::path relative = "Resources/" + path + ".prefab.json";
-    const auto file = Find(relative);
-    if (file.empty()) throw ContentError(relative.string(), "no such template");
+    const auto file = TemplateFile(path);
+    if (file.empty()) throw ContentError("Resources/" + path + ".prefab.json", "no such template");
     if (std::find(loading_.begin(), loading_.end(), path) != loading_.end())
         throw ContentError(file.string(), "the template contains itself");
     loading_.push_back(path);

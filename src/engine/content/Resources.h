@@ -25,6 +25,8 @@ public:
     // The template "Prefabs/KELVANO" from Resources/Prefabs/KELVANO.prefab.json: a live-less
     // object tree to Instantiate from. Loaded once; throws ContentError when broken or missing.
     GameObject* LoadTemplate(const std::string& path);
+    // The file of that template, or an empty path when there is none.
+    std::filesystem::path TemplateFile(const std::string& path) const;
 
     static Resources& Current();
 
