@@ -1,8 +1,8 @@
 #include "engine/settings/Settings.h"
 
-#include <spdlog/spdlog.h>
-
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <spdlog/spdlog.h>
 #include <stdexcept>
 #include <system_error>
 

@@ -12,11 +12,15 @@ namespace engine {
 // it with the other type replaces the value, and reading it as the wrong type gives the
 // default. Keys and strings must be UTF-8. Main thread only.
 //
-// A broken file is reported and set aside as `<file>.corrupt-<UTC time>`, and the store
-// starts empty. A failed write is reported and retried by the next Flush.
+// A broken file is reported and set aside as `<file>.corrupt-<UTC time>` (one that cannot be
+// read at all as `<file>.unreadable-<UTC time>`), and the store starts empty. A failed write
+// is reported and retried by the next Flush.
 class Settings {
 public:
     explicit Settings(std::filesystem::path file);
+    // Two stores on one file would overwrite each other's changes.
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
