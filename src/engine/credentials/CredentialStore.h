@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The game's account tokens in the desktop's protected storage: the Secret Service through
+// libsecret, in the default collection, each item under the attributes "application" and
+// "key". A locked or missing default collection is Unavailable, as is a missing service;
+// nothing here asks the user to unlock anything. Keys and secrets are UTF-8 text. Secrets
+// are never logged.
+class CredentialStore {
+public:
+    enum class Status { Ok, NotFound, Unavailable };
+    struct Lookup {
+        Status status;
+        std::string value;  // empty unless status is Ok
+    };
+
+    explicit CredentialStore(std::string application = "icecream");
+
+    // Replaces any secret stored before under the key. Throws std::invalid_argument when the
+    // key or secret is not UTF-8 text (a NUL byte included).
+    Status Store(const std::string& key, const std::string& secret);
+    Lookup Find(const std::string& key) const;
+    // NotFound when there was nothing to clear.
+    Status Clear(const std::string& key);
+
+private:
+    std::string application_;
+};
+
+}  // namespace engine
