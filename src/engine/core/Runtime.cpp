@@ -18,7 +18,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Application.h"
+#include "engine/services/DataFolder.h"
 #include "engine/services/Random.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -43,6 +45,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     SetTraceEnabled(options_.trace);
     Application::ResetQuit();
     if (options_.seed) Random::InitState(*options_.seed);
+    if (options_.dataDir.empty()) options_.dataDir = ResolveDataFolder(std::nullopt);
     active_ = std::make_unique<Scene>("", true);
     kept_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
     try {
@@ -52,6 +55,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         animation_ = std::make_unique<AnimationSystem>();
         audio_ = std::make_unique<AudioSystem>(options_);
         ui_ = std::make_unique<UISystem>();
+        settings_ = std::make_unique<Settings>(options_.dataDir / "settings.json");
         resources_ = std::make_unique<Resources>(
             std::vector<std::filesystem::path>{options_.assets, options_.builtAssets});
     } catch (...) {
@@ -66,6 +70,7 @@ Runtime::~Runtime() {
     DestroyPending();
     resources_.reset();
     routines_.clear();
+    settings_->Flush();
     ui_.reset();
     audio_.reset();
     animation_.reset();
@@ -314,6 +319,7 @@ void Runtime::Frame() {
     render_->Present();
     DestroyPending();
     CompactBehaviours();
+    settings_->Flush();
 }
 
 void Destroy(Object* object) { Runtime::Current().Destroy(object); }

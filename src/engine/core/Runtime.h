@@ -27,6 +27,7 @@ class AnimationSystem;
 class AudioSystem;
 class UISystem;
 class Resources;
+class Settings;
 class Transform;
 
 // The engine's main loop and the owner of every scene object. One frame runs, in order:
@@ -85,6 +86,8 @@ public:
     AudioSystem& audio() { return *audio_; }
     UISystem& ui() { return *ui_; }
     Resources& resources() { return *resources_; }
+    // The settings store of the data folder, written at the end of any frame that changed it.
+    Settings& settings() { return *settings_; }
 
     // Called by components as they wake and are destroyed.
     void AddBehaviour(Behaviour& behaviour);
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<UISystem> ui_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Settings> settings_;
     double lastRealSeconds_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/testing/Driver.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,12 +11,23 @@
 namespace engine::testing {
 
 RuntimeOptions Driver::Headless() {
+    static int count = 0;
     RuntimeOptions o;
     o.headless = true;
+    o.dataDir = std::filesystem::temp_directory_path() /
+                ("icecream-test-" + std::to_string(getpid()) + "-" + std::to_string(++count));
     return o;
 }
 
-Driver::Driver(RuntimeOptions options) : runtime_(std::make_unique<Runtime>(std::move(options))) {}
+Driver::Driver(RuntimeOptions options) {
+    if (options.dataDir.filename().string().rfind("icecream-test-", 0) == 0) ownDataDir_ = options.dataDir;
+    runtime_ = std::make_unique<Runtime>(std::move(options));
+}
+
+Driver::~Driver() {
+    runtime_.reset();
+    if (!ownDataDir_.empty()) std::filesystem::remove_all(ownDataDir_);
+}
 
 void Driver::LoadScene(const std::string& name) { runtime_->LoadSceneNow(name); }
 void Driver::LoadSceneFile(const std::filesystem::path& file) { runtime_->LoadSceneFileNow(file); }

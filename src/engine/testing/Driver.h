@@ -17,6 +17,8 @@ namespace engine::testing {
 class Driver {
 public:
     explicit Driver(RuntimeOptions options = Headless());
+    ~Driver();
+    // Headless, with a fresh data folder that the driver removes when it ends.
     static RuntimeOptions Headless();
 
     Runtime& runtime() { return *runtime_; }
@@ -56,6 +58,7 @@ public:
 private:
     void PushFinger(Uint32 type, Vec2 screen, int finger);
     std::unique_ptr<Runtime> runtime_;
+    std::filesystem::path ownDataDir_;
 };
 
 // The folder of test fixtures (tests/fixtures).

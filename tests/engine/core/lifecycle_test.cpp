@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/testing/Driver.h"
 
 using namespace engine;
 
@@ -29,16 +30,11 @@ protected:
     void OnDestroy() override { events.push_back(label + ".OnDestroy"); }
 };
 
-RuntimeOptions Headless() {
-    RuntimeOptions o;
-    o.headless = true;
-    return o;
-}
-
 class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override { events.clear(); }
-    Runtime runtime{Headless()};
+    engine::testing::Driver game;
+    Runtime& runtime = game.runtime();
 };
 
 TEST_F(Lifecycle, CallbacksRunInFrameOrder) {
