@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
@@ -22,8 +23,10 @@ Touch Input::GetTouch(int index) {
 bool Input::GetBackKeyDown() { return system().backKeyDown(); }
 
 Vec2 InputSystem::FromNormalized(float x, float y) const {
+    // Snapped to 1/64 pixel, so a point sent as whole pixels comes back as whole pixels.
     const auto& r = Runtime::Current().render();
-    return {x * r.width(), (1.0f - y) * r.height()};
+    auto snap = [](float v) { return std::round(v * 64.0f) / 64.0f; };
+    return {snap(x * r.width()), snap((1.0f - y) * r.height())};
 }
 
 Vec2 InputSystem::FromWindow(int x, int y) const {
