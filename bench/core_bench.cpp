@@ -29,8 +29,13 @@ void BM_FrameWith10kBehaviours(benchmark::State& state) {
     engine::testing::Driver game;
     for (int i = 0; i < 10000; ++i) GameObject::Create("B")->AddComponent<Counter>();
     game.Step();
-    for (auto _ : state) game.Step();
+    double engine = 0;
+    for (auto _ : state) {
+        game.Step();
+        engine += game.runtime().lastFrameCost().engineSeconds;
+    }
     state.SetItemsProcessed(state.iterations() * 10000);
+    state.counters["engine_us"] = engine * 1e6 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameWith10kBehaviours)->Unit(benchmark::kMicrosecond);
 
@@ -38,7 +43,12 @@ BENCHMARK(BM_FrameWith10kBehaviours)->Unit(benchmark::kMicrosecond);
 void BM_EmptyFrame(benchmark::State& state) {
     engine::testing::Driver game;
     game.Step();
-    for (auto _ : state) game.Step();
+    double engine = 0;
+    for (auto _ : state) {
+        game.Step();
+        engine += game.runtime().lastFrameCost().engineSeconds;
+    }
+    state.counters["engine_us"] = engine * 1e6 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -313,13 +313,19 @@ void Runtime::Frame() {
     RunInvokes();
     EachLiveBehaviour([&](Behaviour& b) { Guard(b, "LateUpdate", [&] { b.LateUpdate(); }); });
     animation_->Advance(static_cast<float>(t.deltaTime));
+    const double drawStart = detail::RealSeconds();
     render_->RenderWorld();
     ui_->Render();
+    const double drawMiddle = detail::RealSeconds();
     ResumeRoutines(ResumePoint::EndOfFrame);
+    const double presentStart = detail::RealSeconds();
     render_->Present();
+    const double presentEnd = detail::RealSeconds();
     DestroyPending();
     CompactBehaviours();
     settings_->Flush();
+    const double draw = (drawMiddle - drawStart) + (presentEnd - presentStart);
+    lastFrameCost_ = {draw, (detail::RealSeconds() - now) - draw};
 }
 
 void Destroy(Object* object) { Runtime::Current().Destroy(object); }

@@ -58,6 +58,13 @@ public:
     void Frame();
     const RuntimeOptions& options() const { return options_; }
 
+    // Where the last frame's time went: drawing (world, UI, presenting) and the rest.
+    struct FrameCost {
+        double drawSeconds = 0;
+        double engineSeconds = 0;
+    };
+    const FrameCost& lastFrameCost() const { return lastFrameCost_; }
+
     // Scenes. LoadScene takes effect at the start of the next frame.
     void LoadScene(const std::string& name);
     // Loads at once (start-up); throws ContentError when the scene file is broken.
@@ -139,6 +146,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Settings> settings_;
     double lastRealSeconds_ = 0;
+    FrameCost lastFrameCost_;
 };
 
 template <class F>
