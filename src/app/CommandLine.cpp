@@ -17,10 +17,14 @@ void CommandLine::Declare(CLI::App& app) {
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_option("--data-dir", dataDir, "The folder for settings and logs");
     app.add_flag("--trace", options.trace, "Print scene loads and phase changes");
-    app.add_option("--size", [this](const CLI::results_t& r) {
-           return std::sscanf(r[0].c_str(), "%dx%d", &options.width, &options.height) == 2 &&
-                  options.width > 0 && options.height > 0;
-       }, "Window size, WIDTHxHEIGHT")->type_name("WxH");
+    app.add_option(
+           "--size",
+           [this](const CLI::results_t& r) {
+               return std::sscanf(r[0].c_str(), "%dx%d", &options.width, &options.height) == 2 &&
+                      options.width > 0 && options.height > 0;
+           },
+           "Window size, WIDTHxHEIGHT")
+        ->type_name("WxH");
 }
 
 bool HasDisplay() {
@@ -32,9 +36,10 @@ bool HasDisplay() {
 int RunLoop(engine::Runtime& runtime, const CommandLine& cli) {
     int frame = 0;
     while (!engine::Application::QuitRequested()) {
-        const bool last = (cli.frames && frame + 1 >= *cli.frames) ||
-                          (cli.seconds && engine::Time::timeAsDouble() + engine::Time::kVirtualFrame >=
-                                              *cli.seconds - 1e-9);
+        const bool last =
+            (cli.frames && frame + 1 >= *cli.frames) ||
+            (cli.seconds &&
+             engine::Time::timeAsDouble() + engine::Time::kVirtualFrame >= *cli.seconds - 1e-9);
         if (last && cli.screenshot) runtime.render().RequestScreenshot(*cli.screenshot);
         runtime.Frame();
         ++frame;

@@ -1,7 +1,7 @@
 // The icecream program: parses the command line, builds the runtime, runs the loop.
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
 
     if (!cli.options.headless && !HasDisplay()) {
-        std::fprintf(stderr, "icecream: no display found; run with --headless to play without one\n");
+        std::fprintf(stderr,
+                     "icecream: no display found; run with --headless to play without one\n");
         return 2;
     }
     try {

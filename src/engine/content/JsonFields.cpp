@@ -71,12 +71,13 @@ void JsonFieldReader::operator()(const char* name, std::string& v) {
     v = j->get<std::string>();
 }
 
-std::vector<float> JsonFieldReader::Numbers(const json& v, const std::string& where, std::size_t min,
-                                            std::size_t max) {
+std::vector<float> JsonFieldReader::Numbers(const json& v, const std::string& where,
+                                            std::size_t min, std::size_t max) {
     if (!v.is_array() || v.size() < min || v.size() > max ||
         !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); }))
         Fail(where, "expected an array of " + std::to_string(min) +
-                        (min == max ? "" : " to " + std::to_string(max)) + " numbers, got " + v.dump());
+                        (min == max ? "" : " to " + std::to_string(max)) + " numbers, got " +
+                        v.dump());
     std::vector<float> out;
     for (const auto& e : v) out.push_back(e.get<float>());
     return out;
@@ -126,7 +127,8 @@ void JsonFieldReader::RefField(const char* name, RefSlot& slot) {
     } catch (const std::exception& e) {
         Fail(where, e.what());
     }
-    if (!slot.Set(target)) Fail(where, "the referenced object " + j->dump() + " has no part of the field's type");
+    if (!slot.Set(target))
+        Fail(where, "the referenced object " + j->dump() + " has no part of the field's type");
 }
 
 void JsonFieldReader::AssetField(const char* name, AssetSlot& slot) {

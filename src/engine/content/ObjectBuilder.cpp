@@ -16,8 +16,8 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-constexpr std::array kObjectKeys{"id",         "name",     "tag",      "layer",   "active",
-                                 "transform",  "components", "children", "template"};
+constexpr std::array kObjectKeys{"id",        "name",       "tag",      "layer",   "active",
+                                 "transform", "components", "children", "template"};
 constexpr std::array kComponentKeys{"type", "id", "enabled"};
 
 template <std::size_t N>
@@ -84,8 +84,7 @@ GameObject* ObjectBuilder::Build(const json& object, GameObject* parent, const s
     }
     if (auto it = object.find("transform"); it != object.end())
         pending_.push_back({&go->transform(), &*it, where + ": transform"});
-    if (auto it = object.find("components"); it != object.end())
-        BuildComponents(*it, *go, where);
+    if (auto it = object.find("components"); it != object.end()) BuildComponents(*it, *go, where);
     if (auto it = object.find("children"); it != object.end()) {
         if (!it->is_array()) Fail(where, "children must be an array");
         const std::string childPath = path.empty() ? name : path + "/" + name;
@@ -123,11 +122,13 @@ Object* ObjectBuilder::Resolve(const json& value) {
     if (value.is_null()) return nullptr;
     if (value.is_number_integer()) {
         auto it = ids_.find(value.get<long long>());
-        if (it == ids_.end()) throw std::runtime_error("no object with id " + value.dump() + " in this file");
+        if (it == ids_.end())
+            throw std::runtime_error("no object with id " + value.dump() + " in this file");
         return it->second;
     }
     if (value.is_string()) return Template(value.get<std::string>(), "");
-    throw std::runtime_error("a reference is an object id, a template path or null, not " + value.dump());
+    throw std::runtime_error("a reference is an object id, a template path or null, not " +
+                             value.dump());
 }
 
 void ObjectBuilder::ApplyFields() {

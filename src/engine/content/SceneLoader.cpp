@@ -11,13 +11,15 @@ namespace engine {
 
 std::unique_ptr<Scene> SceneLoader::Load(Resources& resources, const std::string& name) {
     const std::filesystem::path relative = "scenes/" + name + ".scene.json";
-    const auto file = name.find('/') == std::string::npos && !name.empty() ? resources.Find(relative)
-                                                                            : std::filesystem::path();
+    const auto file = name.find('/') == std::string::npos && !name.empty()
+                          ? resources.Find(relative)
+                          : std::filesystem::path();
     if (file.empty()) throw ContentError(relative.string(), "no such scene");
     return LoadFile(resources, file);
 }
 
-std::unique_ptr<Scene> SceneLoader::LoadFile(Resources& resources, const std::filesystem::path& file) {
+std::unique_ptr<Scene> SceneLoader::LoadFile(Resources& resources,
+                                             const std::filesystem::path& file) {
     std::string name = file.filename().string();
     name = name.substr(0, name.find('.'));
     const auto json = ReadContentFile(file);

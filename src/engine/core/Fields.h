@@ -41,7 +41,9 @@ concept Asset = requires(const A& a, const std::string& p) {
 };
 
 template <class S>
-concept Reflectable = requires(S& s, class Fields& f) { s.Reflect(f); };
+concept Reflectable = requires(S& s, class Fields& f) {
+    s.Reflect(f);
+};
 
 // The field visitor. A component lists its editor values once, in Reflect:
 //   void Reflect(Fields& f) override { Base::Reflect(f); f("speed", speed); f("target", target); }
@@ -60,7 +62,7 @@ public:
     virtual void operator()(const char* name, Color& v) = 0;
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void operator()(const char* name, E& e) {
         int v = static_cast<int>(e);
         (*this)(name, v);

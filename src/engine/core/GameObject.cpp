@@ -83,7 +83,8 @@ void GameObject::RefreshActive() {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& owner = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     owner.erase(it);
     parent_ = nullptr;
@@ -94,8 +95,8 @@ void GameObject::SetParentObject(GameObject* parent, int index) {
     std::unique_ptr<GameObject> self = Detach();
     if (parent) MoveToScene(*parent->scene_);
     auto& owner = parent ? parent->children_ : scene_->roots_;
-    const auto at = index < 0 || index > static_cast<int>(owner.size()) ? owner.end()
-                                                                        : owner.begin() + index;
+    const auto at =
+        index < 0 || index > static_cast<int>(owner.size()) ? owner.end() : owner.begin() + index;
     owner.insert(at, std::move(self));
     parent_ = parent;
     RefreshActive();

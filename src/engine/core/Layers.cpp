@@ -6,8 +6,8 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, int>, 5> kLayers{{
-    {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}}};
+constexpr std::array<std::pair<std::string_view, int>, 5> kLayers{
+    {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}}};
 }
 
 int NameToLayer(std::string_view name) {

@@ -6,7 +6,8 @@ namespace {
 std::uint64_t nextId = 1;
 }
 
-Object::Object() : token_(std::make_shared<detail::LifeToken>(detail::LifeToken{this})), id_(nextId++) {}
+Object::Object()
+    : token_(std::make_shared<detail::LifeToken>(detail::LifeToken{this})), id_(nextId++) {}
 
 Object::~Object() { MarkDestroyed(); }
 

@@ -31,8 +31,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object);  // defined in Object.h, where the token is reachable
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : token_(other.token_), ptr_(other.ptr_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : token_(other.token_), ptr_(other.ptr_) {}
 
     bool alive() const { return token_ && token_->object != nullptr; }
     explicit operator bool() const { return alive(); }
@@ -56,7 +56,9 @@ private:
     friend class Object;
 
     T& Checked() const {
-        if (!alive()) throw MissingReference(token_ ? "the object was destroyed" : "the reference is not set");
+        if (!alive())
+            throw MissingReference(token_ ? "the object was destroyed"
+                                          : "the reference is not set");
         return *ptr_;
     }
 

@@ -188,7 +188,8 @@ void Runtime::DestroyNow(Object& object) {
         GameObject& go = c->gameObject();
         c->Teardown();
         auto& comps = go.components_;
-        comps.erase(std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; }));
+        comps.erase(
+            std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; }));
         return;
     }
     auto& go = static_cast<GameObject&>(object);

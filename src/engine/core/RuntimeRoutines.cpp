@@ -82,7 +82,8 @@ void Runtime::ResumeRoutines(ResumePoint point) {
         }
         if (due) ResumeEntry(e);
     }
-    std::erase_if(routines_, [](const auto& e) { return (e->finished || !e->owner) && !e->running; });
+    std::erase_if(routines_,
+                  [](const auto& e) { return (e->finished || !e->owner) && !e->running; });
 }
 
 // Stopping only marks: the list may be mid-walk. Marked routines are dropped after the walk.
@@ -97,7 +98,8 @@ void Runtime::StopRoutinesOf(const Behaviour& owner) {
 }
 
 void Runtime::Invoke(Behaviour& target, std::string method, float seconds) {
-    invokes_.push_back({Ref<Behaviour>(&target), std::move(method), Time::timeAsDouble() + seconds});
+    invokes_.push_back(
+        {Ref<Behaviour>(&target), std::move(method), Time::timeAsDouble() + seconds});
 }
 
 void Runtime::CancelInvoke(const Behaviour& target, const std::string* method) {
@@ -122,7 +124,8 @@ void Runtime::RunInvokes() {
     std::erase_if(invokes_, [](const detail::InvokeEntry& inv) { return !inv.target; });
     std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due < b.due; });
     for (auto& inv : due)
-        if (Behaviour* b = inv.target.get()) Guard(*b, "Invoke", [&] { b->CallMethod(inv.method); });
+        if (Behaviour* b = inv.target.get())
+            Guard(*b, "Invoke", [&] { b->CallMethod(inv.method); });
 }
 
 }  // namespace engine

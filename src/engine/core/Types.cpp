@@ -24,8 +24,8 @@ Registry& registry() {
 }
 std::string Demangle(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> s(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                             std::free);
+    std::unique_ptr<char, void (*)(void*)> s(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && s ? s.get() : mangled;
     if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
     return name;

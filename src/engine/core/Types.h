@@ -21,7 +21,8 @@ public:
     // Makes T creatable by type even when content never names it (AddComponent calls this).
     template <class T>
     static void Ensure() {
-        if (!Known(typeid(T))) Add(typeid(T), {}, [] { return std::unique_ptr<Component>(new T()); });
+        if (!Known(typeid(T)))
+            Add(typeid(T), {}, [] { return std::unique_ptr<Component>(new T()); });
     }
 
     // Null when no class of that name is registered.

@@ -41,13 +41,16 @@ void InputSystem::Queue(Kind kind, int finger, Vec2 position) {
 void InputSystem::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_FINGERDOWN:
-            Queue(Kind::Down, static_cast<int>(e.tfinger.fingerId), FromNormalized(e.tfinger.x, e.tfinger.y));
+            Queue(Kind::Down, static_cast<int>(e.tfinger.fingerId),
+                  FromNormalized(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
-            Queue(Kind::Move, static_cast<int>(e.tfinger.fingerId), FromNormalized(e.tfinger.x, e.tfinger.y));
+            Queue(Kind::Move, static_cast<int>(e.tfinger.fingerId),
+                  FromNormalized(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
-            Queue(Kind::Up, static_cast<int>(e.tfinger.fingerId), FromNormalized(e.tfinger.x, e.tfinger.y));
+            Queue(Kind::Up, static_cast<int>(e.tfinger.fingerId),
+                  FromNormalized(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -64,7 +67,8 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             Queue(Kind::Up, kMouseFinger, FromWindow(e.button.x, e.button.y));
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            if (!e.key.repeat &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 backPending_ = true;
             break;
         case SDL_WINDOWEVENT:

@@ -20,7 +20,8 @@ RuntimeOptions Driver::Headless() {
 }
 
 Driver::Driver(RuntimeOptions options) {
-    if (options.dataDir.filename().string().rfind("icecream-test-", 0) == 0) ownDataDir_ = options.dataDir;
+    if (options.dataDir.filename().string().rfind("icecream-test-", 0) == 0)
+        ownDataDir_ = options.dataDir;
     runtime_ = std::make_unique<Runtime>(std::move(options));
 }
 

@@ -45,7 +45,8 @@ TEST_F(Content, SceneLoadsObjectsFieldsAndReferences) {
     auto& p = *counter.GetComponent<Pointer>();
     EXPECT_EQ(p.label, "counter");
     ASSERT_TRUE(p.target);
-    EXPECT_EQ(&p.target->gameObject(), &game.Find("Till")) << "an object id fills a component field";
+    EXPECT_EQ(&p.target->gameObject(), &game.Find("Till"))
+        << "an object id fills a component field";
     // Till sits 1 unit along the parent's x axis: rotated 90 degrees and scaled 2.
     const Vec3 till = game.Find("Till").transform().position();
     EXPECT_NEAR(till.x, 1, 1e-5);
@@ -101,7 +102,8 @@ struct BrokenFile {
 class BrokenScenes : public Content, public ::testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(BrokenScenes, ErrorNamesTheFileAndTheProblem) {
-    const auto dir = std::filesystem::temp_directory_path() / ("scenes-" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("scenes-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / (std::string(GetParam().name) + ".scene.json");
     std::ofstream(file) << GetParam().text;
@@ -122,18 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"NoObjects", "{\"things\": []}", "\"objects\" array"},
         BrokenFile{"UnknownType", R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
                    "object 'A': component Nope: no component type of that name"},
-        BrokenFile{"UnknownField", R"({"objects":[{"name":"A","components":[{"type":"Pointer","lable":"x"}]}]})",
+        BrokenFile{"UnknownField",
+                   R"({"objects":[{"name":"A","components":[{"type":"Pointer","lable":"x"}]}]})",
                    "field 'lable': no such field"},
-        BrokenFile{"WrongType", R"({"objects":[{"name":"A","components":[{"type":"Pointer","label":3}]}]})",
+        BrokenFile{"WrongType",
+                   R"({"objects":[{"name":"A","components":[{"type":"Pointer","label":3}]}]})",
                    "field 'label': expected a string, got 3"},
-        BrokenFile{"MissingId", R"({"objects":[{"name":"A","components":[{"type":"Pointer","target":9}]}]})",
+        BrokenFile{"MissingId",
+                   R"({"objects":[{"name":"A","components":[{"type":"Pointer","target":9}]}]})",
                    "no object with id 9"},
         BrokenFile{"DuplicateId", R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})",
                    "object 'B': id 1 is used twice"},
         BrokenFile{"BadLayer", R"({"objects":[{"name":"A","layer":"Nope"}]})", "unknown layer"},
         BrokenFile{"MissingTemplate", R"({"objects":[{"template":"Prefabs/Nope"}]})",
                    "no template at Resources/Prefabs/Nope.prefab.json"},
-        BrokenFile{"NestedPath", R"({"objects":[{"name":"A","children":[{"name":"B","extra":1}]}]})",
+        BrokenFile{"NestedPath",
+                   R"({"objects":[{"name":"A","children":[{"name":"B","extra":1}]}]})",
                    "object 'A/B': unknown key 'extra'"}),
     [](const auto& info) { return info.param.name; });
 

@@ -88,8 +88,8 @@ TEST_F(Lifecycle, DisabledBehaviourStartsWhenEnabled) {
     events.clear();
     r->SetEnabled(true);
     runtime.Frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update",
-                                                "r.LateUpdate"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.FixedUpdate",
+                                                "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, ObjectCreatedInUpdateStartsNextFrame) {
@@ -107,7 +107,8 @@ TEST_F(Lifecycle, ObjectCreatedInUpdateStartsNextFrame) {
         << "created objects wake at once under their default label";
     events.clear();
     runtime.Frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"b.Start", "b.FixedUpdate", "b.Update", "b.LateUpdate"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"b.Start", "b.FixedUpdate", "b.Update", "b.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, ExceptionInCallbackIsContained) {

@@ -51,7 +51,8 @@ struct Routines : ::testing::Test {
 
 TEST_F(Routines, WaitForSecondsResumesOnTheVirtualClock) {
     waiter.StartCoroutine(waiter.Seconds());
-    EXPECT_EQ(waiter.log, (std::vector<std::string>{"start@0"})) << "runs at once up to its first wait";
+    EXPECT_EQ(waiter.log, (std::vector<std::string>{"start@0"}))
+        << "runs at once up to its first wait";
     game.Step(29);
     EXPECT_EQ(waiter.log.size(), 1u);
     game.Step(1);  // 30 frames of 1/60 s
