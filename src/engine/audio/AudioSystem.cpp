@@ -67,7 +67,8 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     float length = 0;
     if (open_) {
         chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) throw ContentError(file.string(), std::string("not a sound: ") + Mix_GetError());
+        if (!chunk)
+            throw ContentError(file.string(), std::string("not a sound: ") + Mix_GetError());
         const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_) / 8 * outputChannels_;
         length = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame * frequency_);
     }

@@ -61,7 +61,8 @@ TEST(AudioDevice, WithoutADeviceEverythingIsSilentAndSafe) {
     WriteToneWav(dir.path() / "audio/pop.wav", 0.2f);
     fs::create_directories(dir.path() / "scenes");
     std::ofstream(dir.path() / "scenes/Quiet.scene.json") << R"({"objects":[
-        {"id":1,"name":"Speaker","components":[{"type":"AudioSource","id":2,"clip":"audio/pop"}]}]})";
+        {"id":1,"name":"Speaker",
+         "components":[{"type":"AudioSource","id":2,"clip":"audio/pop"}]}]})";
     services_test::ScopedEnv env;
     env.Set("SDL_AUDIODRIVER", "no-such-driver");
     LogCapture log;

@@ -157,7 +157,8 @@ TEST_F(AudioSourceTest, FallsSilentWhenDisabledDeactivatedOrDestroyed) {
          [](AudioSource& s) { s.transform().parent()->gameObject().SetActive(false); }},
         {"component destroyed", [](AudioSource& s) { Destroy(&s); }},
         {"object destroyed", [](AudioSource& s) { Destroy(&s.gameObject()); }},
-        {"parent destroyed", [](AudioSource& s) { Destroy(&s.transform().parent()->gameObject()); }},
+        {"parent destroyed",
+         [](AudioSource& s) { Destroy(&s.transform().parent()->gameObject()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
