@@ -1,8 +1,149 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+
 namespace engine {
 
-AudioSystem::AudioSystem(const RuntimeOptions&) {}
-AudioSystem::~AudioSystem() = default;
+namespace {
+constexpr int kFrequency = 44100;
+// The device thread is joined on close after up to two buffers; headless nobody listens, so
+// a short buffer keeps every test's shutdown quick. Windowed, 1024 frames (23 ms) is safe
+// against underruns and still quick enough for tap feedback.
+constexpr int kHeadlessBufferFrames = 256;
+constexpr int kWindowedBufferFrames = 1024;
+constexpr const char* kExtensions[] = {".ogg", ".wav"};
+}  // namespace
+
+AudioSystem::AudioSystem(const RuntimeOptions& options) {
+    // A normal-priority hint: SDL_AUDIODRIVER in the environment still wins.
+    if (options.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        spdlog::warn("no sound: the audio driver could not start ({})", SDL_GetError());
+        return;
+    }
+    // An OGG decoder that fails to load shows up as that clip's load error.
+    Mix_Init(MIX_INIT_OGG);
+    const int buffer = options.headless ? kHeadlessBufferFrames : kWindowedBufferFrames;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, buffer) != 0) {
+        spdlog::warn("no sound: the audio device could not be opened ({})", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_QuerySpec(&frequency_, &format_, &outputChannels_);
+    voices_.resize(Mix_AllocateChannels(kChannels));
+    open_ = true;
+}
+
+AudioSystem::~AudioSystem() {
+    if (!open_) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
+    auto& cached = clips_[path];
+    if (auto clip = cached.lock()) return clip;
+
+    std::filesystem::path file;
+    for (const char* extension : kExtensions) {
+        file = Resources::Current().Find(path + extension);
+        if (!file.empty()) break;
+    }
+    if (file.empty())
+        throw ContentError(path, "no such sound: neither " + path + ".ogg nor " + path +
+                                     ".wav is in the asset folders");
+
+    Mix_Chunk* chunk = nullptr;
+    float length = 0;
+    if (open_) {
+        chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk)
+            throw ContentError(file.string(), std::string("not a sound: ") + Mix_GetError());
+        const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_) / 8 * outputChannels_;
+        length = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame * frequency_);
+    }
+    auto clip = std::make_shared<AudioClip>(path, file, chunk, length);
+    cached = clip;
+    return clip;
+}
+
+int AudioSystem::MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+int AudioSystem::MainChannelOf(std::uint64_t owner) const {
+    for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
+        if (voices_[ch].owner == owner && !voices_[ch].oneShot) return ch;
+    return -1;
+}
+
+int AudioSystem::ChannelForNewSound() {
+    for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
+        if (!Mix_Playing(ch)) return ch;
+    auto firstStarted = [&](bool oneShotsOnly) {
+        int best = -1;
+        for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch) {
+            if (oneShotsOnly && !voices_[ch].oneShot) continue;
+            if (best < 0 || voices_[ch].startOrder < voices_[best].startOrder) best = ch;
+        }
+        return best;
+    };
+    const int oneShot = firstStarted(true);
+    return oneShot >= 0 ? oneShot : firstStarted(false);
+}
+
+void AudioSystem::Start(int channel, Voice voice, const AudioClip& clip, int loops, float volume) {
+    voice.startOrder = nextStartOrder_++;
+    voices_[channel] = voice;
+    // Volume first, so the first buffer is already at the right level.
+    Mix_Volume(channel, MixVolume(volume * voice.scale));
+    if (Mix_PlayChannel(channel, clip.chunk(), loops) < 0) {
+        spdlog::warn("sound '{}' could not play: {}", clip.path(), Mix_GetError());
+        voices_[channel] = {};
+    }
+}
+
+void AudioSystem::PlayMain(std::uint64_t owner, const AudioClip& clip, bool loop, float volume) {
+    if (!open_ || !clip.chunk()) return;
+    int channel = MainChannelOf(owner);
+    if (channel < 0) channel = ChannelForNewSound();
+    Start(channel, {.owner = owner, .oneShot = false}, clip, loop ? -1 : 0, volume);
+}
+
+void AudioSystem::PlayOneShot(std::uint64_t owner, const AudioClip& clip, float volumeScale,
+                              float volume) {
+    if (!open_ || !clip.chunk()) return;
+    Start(ChannelForNewSound(), {.owner = owner, .oneShot = true, .scale = volumeScale}, clip, 0,
+          volume);
+}
+
+void AudioSystem::Stop(std::uint64_t owner) {
+    for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch) {
+        if (voices_[ch].owner != owner) continue;
+        Mix_HaltChannel(ch);
+        voices_[ch] = {};
+    }
+}
+
+void AudioSystem::SetVolume(std::uint64_t owner, float volume) {
+    for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
+        if (voices_[ch].owner == owner) Mix_Volume(ch, MixVolume(volume * voices_[ch].scale));
+}
+
+bool AudioSystem::IsPlaying(std::uint64_t owner) const {
+    for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
+        if (voices_[ch].owner == owner && Mix_Playing(ch)) return true;
+    return false;
+}
 
 }  // namespace engine

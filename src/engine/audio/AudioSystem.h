@@ -1,13 +1,70 @@
 #pragma once
 
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/RuntimeOptions.h"
 
 namespace engine {
 
+class AudioClip;
+
+// The sound device and its mixer channels. Every sound belongs to an owner (an AudioSource,
+// by instance id): at most one main sound, restarted in place, plus any number of one-shots.
+// When the device cannot be opened the game runs silently: one warning, and every play call
+// does nothing. Headless runs use SDL's dummy driver unless SDL_AUDIODRIVER names another
+// (the disk driver records what is played).
 class AudioSystem {
 public:
+    // Unity's default count of voices that really sound at once.
+    static constexpr int kChannels = 32;
+
     explicit AudioSystem(const RuntimeOptions& options);
     ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    bool available() const { return open_; }
+
+    // See AudioClip::Load.
+    std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+
+    // When every channel is busy, the one-shot that started first gives way (or, when all
+    // play main sounds, the sound that started first).
+    void PlayMain(std::uint64_t owner, const AudioClip& clip, bool loop, float volume);
+    void PlayOneShot(std::uint64_t owner, const AudioClip& clip, float volumeScale, float volume);
+    void Stop(std::uint64_t owner);
+    // Applies at once to the owner's sounds, one-shots keeping their own scale.
+    void SetVolume(std::uint64_t owner, float volume);
+    bool IsPlaying(std::uint64_t owner) const;
+
+    // 0..1 onto the mixer's 0..MIX_MAX_VOLUME, clamped.
+    static int MixVolume(float volume);
+
+private:
+    struct Voice {
+        std::uint64_t owner = 0;  // 0: nobody's
+        bool oneShot = false;
+        float scale = 1;
+        std::uint64_t startOrder = 0;
+    };
+
+    int MainChannelOf(std::uint64_t owner) const;
+    int ChannelForNewSound();
+    void Start(int channel, Voice voice, const AudioClip& clip, int loops, float volume);
+
+    bool open_ = false;
+    int frequency_ = 0;
+    int outputChannels_ = 0;
+    Uint16 format_ = 0;
+    std::vector<Voice> voices_;  // by mixer channel
+    std::uint64_t nextStartOrder_ = 1;
+    std::unordered_map<std::string, std::weak_ptr<AudioClip>> clips_;
 };
 
 }  // namespace engine
