@@ -19,6 +19,10 @@ Resources::~Resources() = default;
 Resources& Resources::Current() { return Runtime::Current().resources(); }
 
 std::filesystem::path Resources::Find(const std::filesystem::path& relative) const {
+    // Content names files inside the asset roots only.
+    if (relative.empty() || relative.is_absolute()) return {};
+    for (const auto& part : relative)
+        if (part == "..") return {};
     for (const auto& root : roots_) {
         auto candidate = root / relative;
         if (std::filesystem::exists(candidate)) return candidate;
@@ -27,7 +31,6 @@ std::filesystem::path Resources::Find(const std::filesystem::path& relative) con
 }
 
 std::filesystem::path Resources::TemplateFile(const std::string& path) const {
-    if (path.empty() || path.find("..") != std::string::npos) return {};
     return Find("Resources/" + path + ".prefab.json");
 }
 

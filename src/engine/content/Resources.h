@@ -18,7 +18,8 @@ public:
     explicit Resources(std::vector<std::filesystem::path> roots);
     ~Resources();
 
-    // The first root holding `relative`, or an empty path.
+    // The first root holding `relative`, or an empty path (also for absolute paths and paths
+    // that climb out of the roots).
     std::filesystem::path Find(const std::filesystem::path& relative) const;
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 

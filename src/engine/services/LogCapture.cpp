@@ -46,4 +46,11 @@ std::vector<std::string> LogCapture::texts() const {
     return texts;
 }
 
+std::vector<std::string> LogCapture::errors() const {
+    std::vector<std::string> texts;
+    for (auto& line : sink_->lines())
+        if (line.level == spdlog::level::err) texts.push_back(std::move(line.text));
+    return texts;
+}
+
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
 
     std::vector<LogLine> lines() const;
     std::vector<std::string> texts() const;
+    // The texts logged at error level.
+    std::vector<std::string> errors() const;
 
 private:
     class Sink;

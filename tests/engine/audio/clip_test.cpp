@@ -20,7 +20,7 @@ namespace {
 
 class AudioClipLoading : public ::testing::Test {
 protected:
-    services_test::TempDir dir;
+    TempDir dir;
     Runtime runtime{HeadlessWithAssets(dir.path())};
     fs::path audio = dir.path() / "audio";
 };

@@ -28,7 +28,7 @@ namespace {
 // SDL's disk driver writes what the device played (S16 stereo 44.1 kHz) to a file, in real
 // time: proof that a played clip really reaches the output.
 TEST(AudioDevice, PlayedClipReachesTheOutput) {
-    services_test::TempDir dir;
+    TempDir dir;
     WriteToneWav(dir.path() / "audio/pop.wav", 0.2f);
     const fs::path recording = dir.path() / "out.raw";
     services_test::ScopedEnv env;
@@ -57,7 +57,7 @@ TEST(AudioDevice, PlayedClipReachesTheOutput) {
 // Without a sound device the game runs on silently.
 TEST(AudioDevice, WithoutADeviceEverythingIsSilentAndSafe) {
     RegisterAudioTypes();
-    services_test::TempDir dir;
+    TempDir dir;
     WriteToneWav(dir.path() / "audio/pop.wav", 0.2f);
     fs::create_directories(dir.path() / "scenes");
     std::ofstream(dir.path() / "scenes/Quiet.scene.json") << R"({"objects":[

@@ -40,7 +40,7 @@ protected:
         return source;
     }
 
-    services_test::TempDir dir;
+    TempDir dir;
     Runtime runtime{HeadlessWithAssets(dir.path())};
     std::shared_ptr<AudioClip> longClip, chime;
 };

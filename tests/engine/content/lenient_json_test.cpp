@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -184,10 +186,8 @@ TEST(LenientJson, ErrorTextNamesSourceLineAndColumn) {
 
 class LenientJsonFile : public ::testing::Test {
 protected:
-    std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) / "lenient_json_test";
-
-    void SetUp() override { std::filesystem::create_directories(dir_); }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    TempDir tmp_;
+    const std::filesystem::path& dir_ = tmp_.path();
 
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         std::filesystem::path file = dir_ / name;

@@ -8,6 +8,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/Driver.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -114,7 +115,6 @@ TEST_P(BrokenScenes, ErrorNamesTheFileAndTheProblem) {
         EXPECT_EQ(e.file(), file.string());
         EXPECT_NE(std::string(e.what()).find(GetParam().problem), std::string::npos) << e.what();
     }
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"objects":[{"name":"A","children":[{"name":"B","extra":1}]}]})",
                    "object 'A/B': unknown key 'extra'"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(Content, PathsStayInsideTheAssetRoots) {
+    auto& resources = game.runtime().resources();
+    EXPECT_FALSE(resources.Find("scenes/Shop.scene.json").empty());
+    EXPECT_TRUE(resources.Find("scenes/../scenes/Shop.scene.json").empty());
+    EXPECT_TRUE(resources.Find("/etc/passwd").empty());
+    EXPECT_TRUE(resources.TemplateFile("../../core/Resources/Prefabs/Bubble").empty());
+}
 
 TEST_F(Content, BrokenSceneLeavesTheRunningSceneAlone) {
     game.LoadScene("Shop");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 
 #include "TestKeyring.h"
 #include "engine/credentials/CredentialStore.h"
+#include "engine/services/LogCapture.h"
 
 extern char** environ;
 
@@ -42,29 +42,22 @@ std::string ApplicationForThisTest() {
 // Keeps the engine log in memory and checks, at the end of every test, that no secret is in it.
 class CredentialTest : public testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = spdlog::default_logger();
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink_));
-    }
     void TearDown() override {
-        spdlog::set_default_logger(previous_);
-        for (const std::string& line : sink_->last_formatted()) {
+        for (const std::string& line : log_.texts()) {
             EXPECT_EQ(line.find(kAccountToken), std::string::npos) << line;
             EXPECT_EQ(line.find(kWebToken), std::string::npos) << line;
         }
     }
     std::string Log() const {
         std::string all;
-        for (const std::string& line : sink_->last_formatted()) all += line;
+        for (const std::string& line : log_.texts()) all += line;
         return all;
     }
 
     const std::string application_ = ApplicationForThisTest();
 
 private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_ =
-        std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
-    std::shared_ptr<spdlog::logger> previous_;
+    engine::LogCapture log_;
 };
 
 struct Step {

@@ -9,7 +9,6 @@
 namespace {
 
 using services_test::ScopedEnv;
-using services_test::TempDir;
 
 struct FolderCase {
     const char* name;

@@ -14,7 +14,6 @@ namespace {
 
 using engine::LogCapture;
 using engine::LogLine;
-using services_test::TempDir;
 using testing::ElementsAre;
 using testing::HasSubstr;
 

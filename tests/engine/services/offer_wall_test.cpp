@@ -30,7 +30,7 @@ std::vector<std::string> LinesOf(const std::filesystem::path& path) {
 
 class OfferWallLog : public testing::Test {
 protected:
-    services_test::TempDir tmp_;
+    TempDir tmp_;
     std::filesystem::path file_ = tmp_.path() / engine::kOfferWallLogFileName;
 };
 

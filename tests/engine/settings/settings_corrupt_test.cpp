@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/settings/LogCapture.h"
+#include "engine/services/LogCapture.h"
 #include "engine/settings/Settings.h"
-#include "engine/settings/TempDir.h"
+#include "support/TempDir.h"
 
 using engine::Settings;
 
@@ -58,7 +58,7 @@ TEST(SettingsBrokenFile, IsReportedSetAsideUnchangedAndTheStoreStartsEmpty) {
         const auto file = dir / "settings.json";
         WriteBytes(file, broken.bytes);
 
-        LogCapture log;
+        engine::LogCapture log;
         Settings settings(file);
         EXPECT_FALSE(settings.HasKey("a"));
         EXPECT_FALSE(settings.Dirty());
@@ -68,7 +68,7 @@ TEST(SettingsBrokenFile, IsReportedSetAsideUnchangedAndTheStoreStartsEmpty) {
         EXPECT_EQ(ReadBytes(dir / aside), broken.bytes);
         EXPECT_FALSE(std::filesystem::exists(file));
 
-        const auto errors = log.Errors();
+        const auto errors = log.errors();
         ASSERT_FALSE(errors.empty());
         EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
 
@@ -93,10 +93,10 @@ TEST(SettingsBrokenFile, SaysWhatIsWrong) {
         SCOPED_TRACE(c.bytes);
         TempDir dir;
         WriteBytes(dir / "settings.json", c.bytes);
-        LogCapture log;
+        engine::LogCapture log;
         Settings settings(dir / "settings.json");
-        ASSERT_FALSE(log.Errors().empty());
-        EXPECT_NE(log.Errors()[0].find(c.complaint), std::string::npos) << log.Errors()[0];
+        ASSERT_FALSE(log.errors().empty());
+        EXPECT_NE(log.errors()[0].find(c.complaint), std::string::npos) << log.errors()[0];
     }
 }
 
@@ -121,9 +121,9 @@ TEST(SettingsBrokenFile, AnUnreadableFileIsSetAsideToo) {
     std::filesystem::create_directory(file);
     WriteBytes(file / "inside", "kept");
 
-    LogCapture log;
+    engine::LogCapture log;
     Settings settings(file);
-    EXPECT_FALSE(log.Errors().empty());
+    EXPECT_FALSE(log.errors().empty());
     const std::string aside = OnlyEntryStartingWith(dir, "settings.json.unreadable-");
     ASSERT_FALSE(aside.empty()) << testing::PrintToString(dir.Names());
     EXPECT_EQ(ReadBytes(dir / aside / "inside"), "kept");

@@ -9,9 +9,9 @@
 #include <random>
 #include <thread>
 
-#include "engine/settings/LogCapture.h"
+#include "engine/services/LogCapture.h"
 #include "engine/settings/Settings.h"
-#include "engine/settings/TempDir.h"
+#include "support/TempDir.h"
 
 using engine::Settings;
 
@@ -88,9 +88,9 @@ TEST(SettingsCrash, AKillAtAnyMomentLeavesTheLastOrTheNextFlushedState) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer failed by itself, status " << status;
 
-        LogCapture log;
+        engine::LogCapture log;
         const Settings loaded(file);
-        ASSERT_TRUE(log.Errors().empty()) << log.Errors()[0];
+        ASSERT_TRUE(log.errors().empty()) << log.errors()[0];
         // The kill may land after a rename but before the report of that step.
         const int step = loaded.GetInt("step", -1);
         EXPECT_TRUE(step == lastFlushed || step == lastFlushed + 1)

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/settings/LogCapture.h"
+#include "engine/services/LogCapture.h"
 #include "engine/settings/Settings.h"
-#include "engine/settings/TempDir.h"
+#include "support/TempDir.h"
 
 using engine::Settings;
 
@@ -169,12 +169,12 @@ TEST(Settings, LoadsAFileEditedByHand) {
         { "strings": { "language": "ja" },
           "version": 1,
           "ints": { "high": 2147483647, "low": -2147483648 } })");
-    LogCapture log;
+    engine::LogCapture log;
     Settings settings(dir / "settings.json");
     EXPECT_EQ(settings.GetString("language"), "ja");
     EXPECT_EQ(settings.GetInt("high"), INT_MAX);
     EXPECT_EQ(settings.GetInt("low"), INT_MIN);
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.errors().empty());
 }
 
 TEST(Settings, CreatesMissingParentFolders) {
@@ -192,20 +192,20 @@ TEST(Settings, KeepsChangesInMemoryWhenTheFileCannotBeWrittenAndRetries) {
     // A plain file where the folder should be makes every write fail.
     WriteBytes(dir / "blocker", "");
     const auto file = dir / "blocker" / "settings.json";
-    LogCapture log;
+    engine::LogCapture log;
     Settings settings(file);
     settings.SetInt("volume", 5);
 
     EXPECT_NO_THROW(settings.Flush());
     EXPECT_TRUE(settings.Dirty());
     EXPECT_EQ(settings.GetInt("volume"), 5);
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find((dir / "blocker").string()), std::string::npos)
-        << log.Errors()[0];
-    EXPECT_NE(log.Errors()[0].find("Not a directory"), std::string::npos) << log.Errors()[0];
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find((dir / "blocker").string()), std::string::npos)
+        << log.errors()[0];
+    EXPECT_NE(log.errors()[0].find("Not a directory"), std::string::npos) << log.errors()[0];
 
     settings.Flush();
-    EXPECT_EQ(log.Errors().size(), 1u) << "the same failure is not logged every frame";
+    EXPECT_EQ(log.errors().size(), 1u) << "the same failure is not logged every frame";
 
     std::filesystem::remove(dir / "blocker");
     settings.Flush();
