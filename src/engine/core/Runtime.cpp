@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/EngineTypes.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Resources.h"
@@ -44,6 +45,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     lastRealSeconds_ = detail::timeState().startRealSeconds;
     SetTraceEnabled(options_.trace);
     Application::ResetQuit();
+    RegisterEngineTypes();
     if (options_.seed) Random::InitState(*options_.seed);
     if (options_.dataDir.empty()) options_.dataDir = ResolveDataFolder(std::nullopt);
     active_ = std::make_unique<Scene>("", true);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Makes every engine component nameable in content. The runtime calls it; safe to repeat.
+void RegisterEngineTypes();
+
+}  // namespace engine
