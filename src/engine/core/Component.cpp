@@ -59,11 +59,19 @@ void Component::Teardown() {
     MarkDestroyed();
 }
 
-bool Component::CallMethod(std::string_view method) {
+const MethodTable& Component::MethodsOfClass() {
     static std::unordered_map<std::type_index, MethodTable> tables;
     auto [it, fresh] = tables.try_emplace(typeid(*this));
     if (fresh) Methods(it->second);
-    if (const auto* call = it->second.Find(method)) {
+    return it->second;
+}
+
+bool Component::HasMethod(std::string_view method) {
+    return MethodsOfClass().Find(method) != nullptr;
+}
+
+bool Component::CallMethod(std::string_view method) {
+    if (const auto* call = MethodsOfClass().Find(method)) {
         (*call)(*this);
         return true;
     }

@@ -37,6 +37,8 @@ public:
     virtual void Methods(MethodTable&) {}
     // Calls the named operation; false (and a log line) when this class has none of that name.
     bool CallMethod(std::string_view method);
+    // Whether this class has an operation of that name (asks without logging).
+    bool HasMethod(std::string_view method);
 
 protected:
     Component() = default;
@@ -51,6 +53,7 @@ private:
     void Activate();
     void Deactivate();
     void Teardown();
+    const MethodTable& MethodsOfClass();
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

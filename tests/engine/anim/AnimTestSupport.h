@@ -1,0 +1,90 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace anim_test {
+
+// tests/fixtures/anim; ICECREAM_TEST_FIXTURES names tests/fixtures, else it is found from
+// this file's place in the source tree.
+inline std::filesystem::path Fixtures() {
+    const char* root = std::getenv("ICECREAM_TEST_FIXTURES");
+    const std::filesystem::path fixtures =
+        root ? std::filesystem::path(root)
+             : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                   "fixtures";
+    return fixtures / "anim";
+}
+
+inline engine::RuntimeOptions Options() {
+    engine::RuntimeOptions o;
+    o.headless = true;
+    o.assets = Fixtures();
+    return o;
+}
+
+// What the event handlers heard, as "Name@frame".
+inline std::vector<std::string> journal;
+inline int frame = 0;
+
+// Receives the fixture clips' events.
+class Listener : public engine::Behaviour {
+public:
+    std::string label;
+
+    void Methods(engine::MethodTable& m) override {
+        m("OnStart", &Listener::OnStart);
+        m("First", &Listener::First);
+        m("Second", &Listener::Second);
+        m("OnEnd", &Listener::OnEnd);
+        m("OnLoop", &Listener::OnLoop);
+        m("OnTick", &Listener::OnTick);
+        m("Boom", &Listener::Boom);
+    }
+
+private:
+    void Note(const char* event) { journal.push_back(label + event + "@" + std::to_string(frame)); }
+    void OnStart() { Note("OnStart"); }
+    void First() { Note("First"); }
+    void Second() { Note("Second"); }
+    void OnEnd() { Note("OnEnd"); }
+    void OnLoop() { Note("OnLoop"); }
+    void OnTick() { Note("OnTick"); }
+    void Boom() {
+        Note("Boom");
+        throw std::runtime_error("the handler failed");
+    }
+};
+
+// A headless runtime on the anim fixtures, with frames numbered from 1 for the journal.
+class AnimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::RegisterAnimTypes();
+        journal.clear();
+        frame = 0;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++frame;
+            runtime.Frame();
+        }
+    }
+
+    engine::Runtime runtime{Options()};
+};
+
+}  // namespace anim_test
