@@ -1,9 +1,13 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 
 namespace engine {
 
-void RegisterEngineTypes() { RegisterAudioTypes(); }
+void RegisterEngineTypes() {
+    RegisterAnimTypes();
+    RegisterAudioTypes();
+}
 
 }  // namespace engine

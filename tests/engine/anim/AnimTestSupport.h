@@ -14,23 +14,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/testing/Driver.h"
 
 namespace anim_test {
 
-// tests/fixtures/anim; ICECREAM_TEST_FIXTURES names tests/fixtures, else it is found from
-// this file's place in the source tree.
-inline std::filesystem::path Fixtures() {
-    const char* root = std::getenv("ICECREAM_TEST_FIXTURES");
-    const std::filesystem::path fixtures =
-        root ? std::filesystem::path(root)
-             : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                   "fixtures";
-    return fixtures / "anim";
-}
+inline std::filesystem::path Fixtures() { return engine::testing::FixturesFolder() / "anim"; }
 
 inline engine::RuntimeOptions Options() {
-    engine::RuntimeOptions o;
-    o.headless = true;
+    engine::RuntimeOptions o = engine::testing::Driver::Headless();
     o.assets = Fixtures();
     return o;
 }

@@ -66,6 +66,7 @@ inline engine::RuntimeOptions HeadlessWithAssets(const std::filesystem::path& ro
     engine::RuntimeOptions o;
     o.headless = true;
     o.assets = root;
+    o.dataDir = root / "data";
     return o;
 }
 

@@ -100,8 +100,10 @@ TEST_F(AudioClipLoading, ErrorsNameTheFile) {
 }
 
 TEST(BuiltSounds, SandboxPopIsInTheBuiltAssets) {
+    TempDir dir;
     RuntimeOptions options;
     options.headless = true;
+    options.dataDir = dir.path();
     Runtime runtime{options};
     const auto pop = AudioClip::Load("audio/sandbox_pop");
     EXPECT_TRUE(pop->file().string().starts_with(options.builtAssets.string()));
