@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "engine/core/Instantiate.h"
@@ -290,6 +292,36 @@ TEST_F(Raycast, SingleRayGivesTheNearestOrAnEmptyHit) {
     EXPECT_EQ(Physics2D::Raycast({5, 0.2f}, {-1, 0}, 100).collider->name(), "L");
     const RaycastHit2D miss = Physics2D::Raycast({5, 5}, {1, 0}, INFINITY);
     EXPECT_FALSE(miss);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- content -----------------------------------------------------------------------------
+
+TEST(PhysicsContent, ScenesNameTheClassesAndTheirFields) {
+    RegisterPhysicsTypes();
+    // ctest does not pass ICECREAM_TEST_FIXTURES on at present; the source tree has them too.
+    const char* fixtures = std::getenv("ICECREAM_TEST_FIXTURES");
+    RuntimeOptions options = Headless();
+    options.assets = (fixtures ? std::filesystem::path(fixtures)
+                               : std::filesystem::path(__FILE__).parent_path() / "../../fixtures") /
+                     "physics";
+    Runtime runtime(options);
+    runtime.LoadSceneNow("Physics");
+
+    EXPECT_EQ(NamesAt({1.9f, -0.1f}), Names{"Counter"});  // offset lifts it by 0.5
+    EXPECT_EQ(NamesAt({0, 3}), Names{}) << "disabled in the file";
+    EXPECT_EQ(NamesAt({3, 0.45f}), Names{"Scoop"});
+    EXPECT_TRUE(Physics2D::OverlapPoint({3, 0})->isTrigger);
+    EXPECT_EQ(NamesAt({-3, -0.9f}), Names{"Cone"});
+    EXPECT_EQ(NamesAt({-3.4f, -0.5f}), Names{});
+
+    const auto* rb = GameObject::Find("Scoop")->GetComponent<Rigidbody2D>();
+    EXPECT_EQ(rb->bodyType, RigidbodyType2D::Kinematic);
+    EXPECT_EQ(rb->gravityScale, 0.5f);
+    EXPECT_EQ(rb->mass, 2);
 }
 
 }  // namespace
