@@ -52,7 +52,7 @@ b2BodyType ToB2(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-// Box2D leaves bodies resting on geometry asleep when that geometry moves or goes.
+// Box2D wakes the bodies on a fixture it destroys, but not those on geometry that moves.
 void WakeTouching(b2Body& body) {
     for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
 }
@@ -135,7 +135,6 @@ void PhysicsWorld::Remove(Rigidbody2D& rb) {
         b.rigidbody = RigidbodyFor(*c);
         b.dirty = true;
     }
-    WakeTouching(*owned->body);
     world_->DestroyBody(owned->body);
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &rb));
 }
@@ -231,7 +230,6 @@ void PhysicsWorld::Rebuild(Collider2D& collider, b2Body& body) {
 void PhysicsWorld::DropFixtures(ColliderBinding& b) {
     if (b.fixtures.empty()) return;
     b2Body* body = b.rigidbody ? b.rigidbody->binding_->body : b.ownBody;
-    if (!b.rigidbody) WakeTouching(*body);
     for (b2Fixture* f : b.fixtures) body->DestroyFixture(f);
     b.fixtures.clear();
     if (b.rigidbody) b.rigidbody->binding_->massDirty = true;
