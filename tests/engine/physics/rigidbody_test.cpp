@@ -157,6 +157,29 @@ TEST_F(Rigidbody, CollidersOfTheObjectAndItsChildrenRideTheBody) {
     EXPECT_EQ(NamesAt({0, y}), Names{"Crate"});
 }
 
+TEST_F(Rigidbody, MassSharesMomentumInACollision) {
+    struct Masses {
+        float mover, resting, speedAfter;
+    };
+    // Bodies that do not bounce end up moving together, at m1 v / (m1 + m2).
+    for (const Masses m : {Masses{1, 1, 0.5f}, Masses{4, 1, 0.8f}, Masses{1, 4, 0.2f}}) {
+        SCOPED_TRACE(testing::Message() << m.mover << " hits " << m.resting);
+        Rigidbody2D* mover = Crate({-2, 0});
+        Rigidbody2D* resting = Crate({0, 0});
+        for (auto [rb, mass] : {std::pair{mover, m.mover}, std::pair{resting, m.resting}}) {
+            rb->gravityScale = 0;
+            rb->mass = mass;
+        }
+        mover->SetVelocity({1, 0});
+        RunSeconds(2);
+        EXPECT_NEAR(mover->velocity().x, m.speedAfter, 0.01f);
+        EXPECT_NEAR(resting->velocity().x, m.speedAfter, 0.01f);
+        Destroy(&mover->gameObject());
+        Destroy(&resting->gameObject());
+        runtime.Frame();
+    }
+}
+
 TEST_F(Rigidbody, VelocityIsKeptWhileDisabled) {
     auto* rb = MakeObject("Body", {0, 0})->AddComponent<Rigidbody2D>();
     rb->gravityScale = 0;
