@@ -57,7 +57,8 @@ void BM_OverlapPointAll_1000Static(benchmark::State& state) {
     int i = 0;
     std::size_t found = 0;
     for (auto _ : state) found += Physics2D::OverlapPointAll(TouchPoint(i++)).size();
-    state.counters["hits/query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["hits/query"] =
+        static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OverlapPointAll_1000Static);
 

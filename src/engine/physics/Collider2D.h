@@ -14,6 +14,8 @@ struct ColliderBinding;
 // Base of the 2D colliders. The shape follows the object's transform (position, rotation and
 // scale, parents included). Without a Rigidbody2D on the object or an ancestor the collider
 // is static geometry. It is in the physics world while it is enabled and its object is active.
+// The rigidbody it rides is chosen when the collider or a rigidbody above it is enabled; moving
+// the object under another parent later does not change that.
 class Collider2D : public Component {
 public:
     ~Collider2D() override;

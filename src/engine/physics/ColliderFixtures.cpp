@@ -40,7 +40,8 @@ void AddColliderFixtures(b2Body& body, const ColliderGeometry& geometry, const A
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&owner);
 
     if (geometry.circle) {
-        const float scale = std::max(std::hypot(inBody.a, inBody.b), std::hypot(inBody.c, inBody.d));
+        const float scale =
+            std::max(std::hypot(inBody.a, inBody.b), std::hypot(inBody.c, inBody.d));
         b2CircleShape circle;
         const Vec2 center = inBody.Apply(geometry.center);
         circle.m_p = {center.x, center.y};
@@ -52,7 +53,8 @@ void AddColliderFixtures(b2Body& body, const ColliderGeometry& geometry, const A
     }
     for (const auto& piece : geometry.pieces) {
         b2Vec2 points[b2_maxPolygonVertices];
-        const int count = static_cast<int>(std::min<std::size_t>(piece.size(), b2_maxPolygonVertices));
+        const int count =
+            static_cast<int>(std::min<std::size_t>(piece.size(), b2_maxPolygonVertices));
         for (int i = 0; i < count; ++i) {
             const Vec2 p = inBody.Apply(piece[i]);
             points[i] = {p.x, p.y};

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 // Twice the signed area of triangle (o, a, b): positive when it turns left.
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea2(const std::vector<Vec2>& p) {
     float sum = 0;

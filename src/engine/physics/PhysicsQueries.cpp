@@ -45,7 +45,8 @@ public:
                         float fraction) override {
         Collider2D* c = OwnerOf(*fixture);
         if (std::find(skip_.begin(), skip_.end(), c) != skip_.end()) return 1;
-        auto it = std::find_if(hits_.begin(), hits_.end(), [&](auto& h) { return h.collider == c; });
+        auto it =
+            std::find_if(hits_.begin(), hits_.end(), [&](auto& h) { return h.collider == c; });
         if (it == hits_.end())
             hits_.push_back({c, point, normal, fraction});
         else if (fraction < it->fraction)
@@ -93,8 +94,12 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
         return OrderOf(*x.collider) < OrderOf(*y.collider);
     });
     for (const RayHit& h : found)
-        hits.push_back({h.collider, &h.collider->transform(), {h.point.x, h.point.y},
-                        {h.normal.x, h.normal.y}, h.fraction * reach, h.fraction});
+        hits.push_back({h.collider,
+                        &h.collider->transform(),
+                        {h.point.x, h.point.y},
+                        {h.normal.x, h.normal.y},
+                        h.fraction * reach,
+                        h.fraction});
     return hits;
 }
 

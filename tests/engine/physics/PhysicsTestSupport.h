@@ -21,7 +21,8 @@ inline engine::RuntimeOptions Headless() {
 }
 
 inline engine::GameObject* MakeObject(const char* name, engine::Vec2 position, float degrees = 0,
-                                  engine::Vec2 scale = {1, 1}, engine::GameObject* parent = nullptr) {
+                                      engine::Vec2 scale = {1, 1},
+                                      engine::GameObject* parent = nullptr) {
     auto* go = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
     go->transform().SetLocalPosition(position);
     go->transform().SetLocalRotation(degrees);

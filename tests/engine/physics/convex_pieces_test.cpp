@@ -33,7 +33,8 @@ bool ConvexCounterClockwise(const std::vector<Vec2>& p) {
 std::vector<Vec2> RegularPolygon(int n) {
     std::vector<Vec2> p;
     for (int i = 0; i < n; ++i) {
-        const float t = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+        const float t =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
         p.push_back({std::cos(t), std::sin(t)});
     }
     return p;
@@ -64,16 +65,29 @@ TEST_P(ConvexPiecesCover, ValidPiecesCoveringTheOutline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, ConvexPiecesCover,
-    ::testing::Values(
-        Outline{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
-        Outline{"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1},
-        Outline{"repeated and collinear points", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
-        Outline{"octagon", RegularPolygon(8), 1},
-        Outline{"twelve-gon", RegularPolygon(12), 2},
-        Outline{"forty-gon", RegularPolygon(40), 7},
-        Outline{"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4},
-        Outline{"comb", {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1},
-                         {1, 1}, {1, 2}, {0, 2}}, 10}),
+    ::testing::Values(Outline{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
+                      Outline{"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1},
+                      Outline{"repeated and collinear points",
+                              {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}},
+                              1},
+                      Outline{"octagon", RegularPolygon(8), 1},
+                      Outline{"twelve-gon", RegularPolygon(12), 2},
+                      Outline{"forty-gon", RegularPolygon(40), 7},
+                      Outline{"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4},
+                      Outline{"comb",
+                              {{0, 0},
+                               {5, 0},
+                               {5, 2},
+                               {4, 2},
+                               {4, 1},
+                               {3, 1},
+                               {3, 2},
+                               {2, 2},
+                               {2, 1},
+                               {1, 1},
+                               {1, 2},
+                               {0, 2}},
+                              10}),
     [](const auto& info) { return physics_test::CaseName(info.param.label); });
 
 TEST(ConvexPieces, RejectsOutlinesThatAreNoPolygon) {

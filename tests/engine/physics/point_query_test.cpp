@@ -6,10 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/services/LogCapture.h"
-#include "engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -52,40 +52,41 @@ std::vector<Vec2> Polygon12() {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PointInShape,
     ::testing::Values(
-        ShapeCase{"box",
-                  [] {
-                      With<BoxCollider2D>(MakeObject("X", {3, 0}),
-                                          [](auto& c) { c.size = {2, 1}; });
-                  },
-                  {{3.9f, 0.4f}, {2.1f, -0.4f}},
-                  {{4.1f, 0}, {3, 0.6f}, {0, 0}}},
+        ShapeCase{
+            "box",
+            [] {
+                With<BoxCollider2D>(MakeObject("X", {3, 0}), [](auto& c) { c.size = {2, 1}; });
+            },
+            {{3.9f, 0.4f}, {2.1f, -0.4f}},
+            {{4.1f, 0}, {3, 0.6f}, {0, 0}}},
         ShapeCase{"box on rotated scaled parent",
                   [] {
                       auto* parent = MakeObject("P", {0, 0}, 90, {2, 2});
-                      With<BoxCollider2D>(MakeObject("X", {1, 0}, 0, {1, 1}, parent),
-                                          [](auto& c) { c.size = {1, 0.5f}; });
+                      With<BoxCollider2D>(MakeObject("X", {1, 0}, 0, {1, 1}, parent), [](auto& c) {
+                          c.size = {1, 0.5f};
+                      });
                   },
                   {{0.4f, 2.9f}, {-0.4f, 1.1f}},
                   {{0.6f, 2}, {0, 3.1f}, {2, 0}}},
         ShapeCase{"box offset turns with its object",
                   [] {
-                      With<BoxCollider2D>(MakeObject("X", {0, 0}, 90),
-                                          [](auto& c) { c.offset = {2, 0}; });
+                      With<BoxCollider2D>(MakeObject("X", {0, 0}, 90), [](auto& c) {
+                          c.offset = {2, 0};
+                      });
                   },
                   {{0, 2}, {0.4f, 2.4f}},
                   {{2, 0}, {0, 0}}},
-        ShapeCase{"rotated box under unevenly scaled parent is sheared",
-                  [] {
-                      auto* parent = MakeObject("P", {0, 0}, 0, {2, 1});
-                      With<BoxCollider2D>(MakeObject("X", {0, 0}, 45, {1, 1}, parent),
-                                          [](auto&) {});
-                  },
-                  {{1.3f, 0}, {0, 0.65f}},
-                  {{0.8f, 0.5f}, {0, 0.75f}}},
+        ShapeCase{
+            "rotated box under unevenly scaled parent is sheared",
+            [] {
+                auto* parent = MakeObject("P", {0, 0}, 0, {2, 1});
+                With<BoxCollider2D>(MakeObject("X", {0, 0}, 45, {1, 1}, parent), [](auto&) {});
+            },
+            {{1.3f, 0}, {0, 0.65f}},
+            {{0.8f, 0.5f}, {0, 0.75f}}},
         ShapeCase{"circle scales by the larger axis",
                   [] {
-                      With<CircleCollider2D>(MakeObject("X", {0, 0}, 0, {1, 3}),
-                                             [](auto&) {});
+                      With<CircleCollider2D>(MakeObject("X", {0, 0}, 0, {1, 3}), [](auto&) {});
                   },
                   {{1.4f, 0}, {0, -1.4f}},
                   {{1.1f, 1.1f}, {1.6f, 0}}},
@@ -108,8 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1.5f, 1.5f}, {2.5f, 0.5f}}},
         ShapeCase{"mirrored polygon",
                   [] {
-                      With<PolygonCollider2D>(MakeObject("X", {0, 0}, 0, {-1, 1}),
-                                              [](auto& c) { c.points = {{0, 0}, {1, 0}, {0, 1}}; });
+                      With<PolygonCollider2D>(MakeObject("X", {0, 0}, 0, {-1, 1}), [](auto& c) {
+                          c.points = {{0, 0}, {1, 0}, {0, 1}};
+                      });
                   },
                   {{-0.2f, 0.2f}},
                   {{0.2f, 0.2f}}},
@@ -143,7 +145,8 @@ TEST_F(PointQuery, OverlappingCollidersComeInEnableOrder) {
 
 TEST_F(PointQuery, HiddenCollidersAreNotReported) {
     const std::vector<std::pair<const char*, std::function<void(GameObject&)>>> hides = {
-        {"collider disabled", [](GameObject& go) { go.GetComponent<Collider2D>()->SetEnabled(false); }},
+        {"collider disabled",
+         [](GameObject& go) { go.GetComponent<Collider2D>()->SetEnabled(false); }},
         {"object inactive", [](GameObject& go) { go.SetActive(false); }},
         {"parent inactive", [](GameObject& go) { go.parent()->SetActive(false); }},
         {"rigidbody not simulated",
@@ -169,12 +172,40 @@ TEST_F(PointQuery, FollowsChangesMadeInTheSameFrame) {
         Vec2 nowInside, nowOutside;
     };
     const std::vector<Change> changes = {
-        {"object moved", [](auto&, auto& b) { b.transform().SetPosition({3, 0}); }, {3, 0}, {1, 0}},
-        {"parent moved", [](auto& p, auto&) { p.transform().SetPosition({0, 3}); }, {1, 3}, {1, 0}},
-        {"parent turned", [](auto& p, auto&) { p.transform().SetLocalRotation(90); }, {0, 1}, {1, 0}},
-        {"parent scaled", [](auto& p, auto&) { p.transform().SetLocalScale({3, 1, 1}); }, {3, 0}, {1, 0.4f}},
-        {"size changed", [](auto&, auto& b) { b.size = {0.2f, 0.2f}; }, {1, 0}, {1.3f, 0}},
-        {"offset changed", [](auto&, auto& b) { b.offset = {0, 2}; }, {1, 2}, {1, 0}},
+        {"object moved",
+         [](auto&, auto& b) {
+             b.transform().SetPosition({3, 0});
+         },
+         {3, 0},
+         {1, 0}},
+        {"parent moved",
+         [](auto& p, auto&) {
+             p.transform().SetPosition({0, 3});
+         },
+         {1, 3},
+         {1, 0}},
+        {"parent turned",
+         [](auto& p, auto&) { p.transform().SetLocalRotation(90); },
+         {0, 1},
+         {1, 0}},
+        {"parent scaled",
+         [](auto& p, auto&) {
+             p.transform().SetLocalScale({3, 1, 1});
+         },
+         {3, 0},
+         {1, 0.4f}},
+        {"size changed",
+         [](auto&, auto& b) {
+             b.size = {0.2f, 0.2f};
+         },
+         {1, 0},
+         {1.3f, 0}},
+        {"offset changed",
+         [](auto&, auto& b) {
+             b.offset = {0, 2};
+         },
+         {1, 2},
+         {1, 0}},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.label);

@@ -56,12 +56,13 @@ constexpr float kFall1s = 9.81f * 0.02f * 0.02f * 50 * 51 / 2;
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, RigidbodyMotion,
-    ::testing::Values(Motion{"dynamic falls", RigidbodyType2D::Dynamic, 1, {}, {0, 10 - kFall1s}},
-                      Motion{"half gravity", RigidbodyType2D::Dynamic, 0.5f, {}, {0, 10 - kFall1s / 2}},
-                      Motion{"no gravity keeps its velocity", RigidbodyType2D::Dynamic, 0, {2, 0}, {2, 10}},
-                      Motion{"kinematic does not fall", RigidbodyType2D::Kinematic, 1, {}, {0, 10}},
-                      Motion{"kinematic moves by velocity", RigidbodyType2D::Kinematic, 1, {1, -1}, {1, 9}},
-                      Motion{"static stays", RigidbodyType2D::Static, 1, {3, 0}, {0, 10}}),
+    ::testing::Values(
+        Motion{"dynamic falls", RigidbodyType2D::Dynamic, 1, {}, {0, 10 - kFall1s}},
+        Motion{"half gravity", RigidbodyType2D::Dynamic, 0.5f, {}, {0, 10 - kFall1s / 2}},
+        Motion{"no gravity keeps its velocity", RigidbodyType2D::Dynamic, 0, {2, 0}, {2, 10}},
+        Motion{"kinematic does not fall", RigidbodyType2D::Kinematic, 1, {}, {0, 10}},
+        Motion{"kinematic moves by velocity", RigidbodyType2D::Kinematic, 1, {1, -1}, {1, 9}},
+        Motion{"static stays", RigidbodyType2D::Static, 1, {3, 0}, {0, 10}}),
     [](const auto& info) { return CaseName(info.param.label); });
 
 TEST_F(Rigidbody, FallsOntoTheFloorAndRests) {
@@ -72,11 +73,14 @@ TEST_F(Rigidbody, FallsOntoTheFloorAndRests) {
     };
     const Shape shapes[] = {
         {"box", [](GameObject& go) { go.AddComponent<BoxCollider2D>(); }, 0.5f},
-        {"circle", [](GameObject& go) { go.AddComponent<CircleCollider2D>()->radius = 0.25f; }, 0.25f},
-        {"scaled box", [](GameObject& go) {
+        {"circle", [](GameObject& go) { go.AddComponent<CircleCollider2D>()->radius = 0.25f; },
+         0.25f},
+        {"scaled box",
+         [](GameObject& go) {
              go.transform().SetLocalScale({2, 2, 1});
              go.AddComponent<BoxCollider2D>();
-         }, 1},
+         },
+         1},
     };
     Floor();
     float x = -6;
@@ -103,8 +107,14 @@ TEST_F(Rigidbody, FallsAgainWhenTheFloorGoes) {
         {"floor destroyed", [](GameObject& floor) { Destroy(&floor); }},
         {"floor collider disabled",
          [](GameObject& floor) { floor.GetComponent<Collider2D>()->SetEnabled(false); }},
-        {"floor moved down", [](GameObject& floor) { floor.transform().Translate({0, -2}); }},
-        {"floor shrunk", [](GameObject& floor) { floor.transform().SetLocalScale({0.1f, 1, 1}); }},
+        {"floor moved down",
+         [](GameObject& floor) {
+             floor.transform().Translate({0, -2});
+         }},
+        {"floor shrunk",
+         [](GameObject& floor) {
+             floor.transform().SetLocalScale({0.1f, 1, 1});
+         }},
     };
     for (auto [label, removeFloor] : ways) {
         SCOPED_TRACE(label);
