@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/Rigidbody2D.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+// What the physics world keeps for a collider while it is registered.
+struct ColliderBinding {
+    // Rank among registered colliders: queries report in this order.
+    std::uint64_t order = 0;
+    // The body the fixtures hang on: the rigidbody's, or a static body of the collider's own.
+    Rigidbody2D* rigidbody = nullptr;
+    b2Body* ownBody = nullptr;
+    std::vector<b2Fixture*> fixtures;
+    // The fields the fixtures were built from (Collider2D::ShapeKey, isTrigger) and the
+    // outline they gave.
+    std::vector<float> key;
+    bool trigger = false;
+    ColliderGeometry geometry;
+    // Set when the fixtures must be rebuilt whatever the transform does.
+    bool dirty = true;
+    // The transform's world matrix at the last sync, and its matrix relative to the body.
+    Affine2 world{0, 0, 0, 0, 0, 0};
+    Affine2 inBody{0, 0, 0, 0, 0, 0};
+};
+
+// What the physics world keeps for a rigidbody while it is registered.
+struct BodyBinding {
+    b2Body* body = nullptr;
+    // The transform's world matrix when the body was last placed or followed, and the body's
+    // position and angle then.
+    Affine2 world;
+    Vec2 position;
+    float angle = 0;
+    // The settings the body was last given.
+    RigidbodyType2D type = RigidbodyType2D::Dynamic;
+    float gravityScale = 1;
+    float mass = 1;
+    bool simulated = true;
+    bool massDirty = true;
+};
+
+}  // namespace engine
