@@ -8,17 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/testing/Driver.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace physics_test {
-
-inline engine::RuntimeOptions Headless() {
-    engine::RuntimeOptions o;
-    o.headless = true;
-    return o;
-}
 
 inline engine::GameObject* MakeObject(const char* name, engine::Vec2 position, float degrees = 0,
                                       engine::Vec2 scale = {1, 1},
@@ -53,7 +48,8 @@ protected:
             runtime.Frame();
     }
 
-    engine::Runtime runtime{Headless()};
+    engine::testing::Driver game;
+    engine::Runtime& runtime = game.runtime();
 };
 
 }  // namespace physics_test

@@ -286,7 +286,7 @@ protected:
 
 TEST_F(Raycast, ZeroLengthRayReportsWhatOverlapPointAllDoes) {
     for (Vec2 p : {Vec2{0, 0}, Vec2{0.4f, 0.1f}, Vec2{2.5f, 0}, Vec2{-3, 0}}) {
-        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        SCOPED_TRACE(::testing::Message() << p.x << ", " << p.y);
         const auto overlap = Physics2D::OverlapPointAll(p);
         for (Vec2 dir : {Vec2{1, 0}, Vec2{0, 0}}) {
             std::vector<Collider2D*> hit;
@@ -333,14 +333,10 @@ namespace {
 
 TEST(PhysicsContent, ScenesNameTheClassesAndTheirFields) {
     RegisterPhysicsTypes();
-    // ctest does not pass ICECREAM_TEST_FIXTURES on at present; the source tree has them too.
-    const char* fixtures = std::getenv("ICECREAM_TEST_FIXTURES");
-    RuntimeOptions options = Headless();
-    options.assets = (fixtures ? std::filesystem::path(fixtures)
-                               : std::filesystem::path(__FILE__).parent_path() / "../../fixtures") /
-                     "physics";
-    Runtime runtime(options);
-    runtime.LoadSceneNow("Physics");
+    RuntimeOptions options = engine::testing::Driver::Headless();
+    options.assets = engine::testing::FixturesFolder() / "physics";
+    engine::testing::Driver game(options);
+    game.LoadScene("Physics");
 
     EXPECT_EQ(NamesAt({1.9f, -0.1f}), Names{"Counter"});  // offset lifts it by 0.5
     EXPECT_EQ(NamesAt({0, 3}), Names{}) << "disabled in the file";

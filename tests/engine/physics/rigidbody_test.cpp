@@ -173,7 +173,7 @@ TEST_F(Rigidbody, MassSharesMomentumInACollision) {
     };
     // Bodies that do not bounce end up moving together, at m1 v / (m1 + m2).
     for (const Masses m : {Masses{1, 1, 0.5f}, Masses{4, 1, 0.8f}, Masses{1, 4, 0.2f}}) {
-        SCOPED_TRACE(testing::Message() << m.mover << " hits " << m.resting);
+        SCOPED_TRACE(::testing::Message() << m.mover << " hits " << m.resting);
         Rigidbody2D* mover = Crate({-2, 0});
         Rigidbody2D* resting = Crate({0, 0});
         for (auto [rb, mass] : {std::pair{mover, m.mover}, std::pair{resting, m.resting}}) {
