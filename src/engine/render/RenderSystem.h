@@ -2,19 +2,31 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/RuntimeOptions.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureHandle.h"
 #include "engine/render/WeakCache.h"
 
 namespace engine {
 
+class Camera;
+class SpriteRenderer;
 class SpriteSheet;
 class Texture;
 
 // The window and its renderer. Headless runs use SDL's dummy video driver with the software
 // renderer, which still renders and reads back pixels.
+//
+// A frame: RenderWorld draws every enabled camera by depth (each into its target texture or
+// onto the screen). The UI draws on top of that; Present shows the frame (writing a
+// requested screenshot just before).
 class RenderSystem {
 public:
     explicit RenderSystem(const RuntimeOptions& options);
@@ -32,13 +44,47 @@ public:
     void RenderWorld();
     void Present();
 
+    // Renders one camera now, into its target texture or onto the screen.
+    void RenderCamera(Camera& camera);
+    // The screen as drawn so far this frame.
+    Image ReadScreen();
+    // The next Present writes the frame to `file` as a PNG (failures go to the log).
+    void RequestScreenshot(std::filesystem::path file);
+    // The current render target's pixels (its whole extent, width x height).
+    Image ReadTarget(int width, int height);
+
+    // Components that draw or shape the picture, while enabled; kept in enable order.
+    void Add(SpriteRenderer& r) { sprites_.push_back(&r); }
+    void Remove(SpriteRenderer& r) { Forget(sprites_, &r); }
+    void Add(Camera& c) { cameras_.push_back(&c); }
+    void Remove(Camera& c) { Forget(cameras_, &c); }
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+
     // Textures made here are released with the renderer if they outlive it.
     TextureHandle Adopt(SDL_Texture* texture) { return TextureHandle(texture, life_); }
+    // Throws std::runtime_error when SDL cannot make it.
+    TextureHandle CreateTarget(int width, int height);
     WeakCache<Texture>& textures() { return textures_; }
     WeakCache<SpriteSheet>& sheets() { return sheets_; }
 
 private:
+    struct DrawEntry {
+        std::uint64_t key;  // sorting layer, then sorting order
+        SpriteRenderer* renderer;
+    };
+    template <class T>
+    static void Forget(std::vector<T*>& list, T* item) {
+        // Scenes unload from the back: look there first.
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (*it == item) {
+                list.erase(std::next(it).base());
+                return;
+            }
+    }
     void UpdateSize();
+    void SortSprites();
+    // Draws `camera` into its target texture, or into `screen` (the frame's world image).
+    void DrawCamera(const Camera& camera, SDL_Texture* screen);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -46,6 +92,12 @@ private:
     std::shared_ptr<void> life_;
     WeakCache<Texture> textures_;
     WeakCache<SpriteSheet> sheets_;
+
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<Camera*> cameras_;
+    std::vector<DrawEntry> drawOrder_;
+    std::vector<Camera*> byDepth_;
+    std::optional<std::filesystem::path> screenshot_;
 };
 
 }  // namespace engine

@@ -15,7 +15,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace render_test {
 
@@ -92,21 +95,64 @@ private:
     std::filesystem::path root_;
 };
 
+// A headless 200x100 runtime over TestAssets. Cameras from AddCamera show 100 screen pixels
+// per unit with the world origin at the screen's centre (kCx, kCy), so sprites draw 1:1.
+inline constexpr int kWidth = 200, kHeight = 100, kCx = kWidth / 2, kCy = kHeight / 2;
+
 inline RuntimeOptions Options(const std::filesystem::path& root) {
     RuntimeOptions o;
     o.headless = true;
-    o.width = 200;
-    o.height = 100;
+    o.width = kWidth;
+    o.height = kHeight;
     o.assets = root;
     o.builtAssets = root / "built";
     return o;
 }
 
-// A headless runtime over TestAssets.
 class RenderTest : public ::testing::Test {
 protected:
+    RenderTest() { RegisterRenderTypes(); }
+
+    Camera* AddCamera(Vec3 position = {}, float size = 0.5f) {
+        auto* go = GameObject::Create("Camera");
+        go->SetTag("MainCamera");
+        go->transform().SetLocalPosition(position);
+        auto* camera = go->AddComponent<Camera>();
+        camera->orthographicSize = size;
+        return camera;
+    }
+
+    SpriteRenderer* AddSprite(const std::string& sprite, Vec3 position = {}) {
+        auto* go = GameObject::Create(sprite);
+        go->transform().SetLocalPosition(position);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sprite = Sprite::Load(sprite);
+        return r;
+    }
+
+    // The world as the cameras draw it, before the UI.
+    Image DrawWorld() {
+        runtime.render().RenderWorld();
+        return runtime.render().ReadScreen();
+    }
+
     TestAssets assets;
     Runtime runtime{Options(assets.root())};
 };
+
+// The pixel at (x, y) counted from the bottom left, as screen points are.
+inline SDL_Color PixelAt(const Image& image, int x, int y) {
+    return image.At(x, image.height - 1 - y);
+}
+
+inline testing::AssertionResult Near(SDL_Color actual, SDL_Color expected, int tolerance = 0) {
+    auto off = [&](Uint8 a, Uint8 e) { return std::abs(int(a) - int(e)) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
+        return testing::AssertionFailure()
+               << "got rgb(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+               << "), expected rgb(" << int(expected.r) << ", " << int(expected.g) << ", "
+               << int(expected.b) << ") within " << tolerance;
+    return testing::AssertionSuccess();
+}
 
 }  // namespace render_test
