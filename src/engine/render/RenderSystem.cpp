@@ -8,7 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Screen.h"
@@ -114,13 +116,23 @@ void RenderSystem::RenderCamera(Camera& camera) {
     SDL_SetRenderTarget(renderer_, previous);
 }
 
+const BlurEffect* RenderSystem::ActiveBlur() const {
+    for (const BlurEffect* b : blurs_) {
+        const Camera* camera = b->GetComponent<Camera>();
+        if (camera && camera->isActiveAndEnabled()) return b;
+    }
+    return nullptr;
+}
+
 void RenderSystem::RenderWorld() {
     SortSprites();
     byDepth_ = cameras_;
     std::stable_sort(byDepth_.begin(), byDepth_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-    SDL_SetRenderTarget(renderer_, nullptr);
+    const BlurEffect* blur = ActiveBlur();
+    SDL_Texture* world = blur ? blur_.Begin(*this) : nullptr;
+    SDL_SetRenderTarget(renderer_, world);
     // Black wherever no camera draws (letterbox bars), unless the first camera fills it all.
     const auto first = std::find_if(byDepth_.begin(), byDepth_.end(),
                                     [](const Camera* c) { return !c->targetTexture; });
@@ -133,8 +145,12 @@ void RenderSystem::RenderWorld() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    for (const Camera* camera : byDepth_) DrawCamera(*camera, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    for (const Camera* camera : byDepth_) DrawCamera(*camera, world);
+    SDL_SetRenderTarget(renderer_, world);
+
+    if (!volumes_.empty() && volumes_.front()->colorGrading)
+        ApplyBrightness(renderer_, volumes_.front()->brightness);
+    if (blur) blur_.DrawToScreen(renderer_, blur->dim);
 }
 
 Image RenderSystem::ReadTarget(int width, int height) {

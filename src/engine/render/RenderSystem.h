@@ -11,12 +11,15 @@
 
 #include "engine/core/RuntimeOptions.h"
 #include "engine/render/Image.h"
+#include "engine/render/ScreenPasses.h"
 #include "engine/render/TextureHandle.h"
 #include "engine/render/WeakCache.h"
 
 namespace engine {
 
+class BlurEffect;
 class Camera;
+class PostProcessVolume;
 class SpriteRenderer;
 class SpriteSheet;
 class Texture;
@@ -25,8 +28,9 @@ class Texture;
 // renderer, which still renders and reads back pixels.
 //
 // A frame: RenderWorld draws every enabled camera by depth (each into its target texture or
-// onto the screen). The UI draws on top of that; Present shows the frame (writing a
-// requested screenshot just before).
+// onto the screen), then the brightness of the first enabled PostProcessVolume, then, with
+// an enabled BlurEffect on an enabled camera, the blurred and dimmed world. The UI draws on
+// top of that; Present shows the frame (writing a requested screenshot just before).
 class RenderSystem {
 public:
     explicit RenderSystem(const RuntimeOptions& options);
@@ -58,6 +62,10 @@ public:
     void Remove(SpriteRenderer& r) { Forget(sprites_, &r); }
     void Add(Camera& c) { cameras_.push_back(&c); }
     void Remove(Camera& c) { Forget(cameras_, &c); }
+    void Add(PostProcessVolume& v) { volumes_.push_back(&v); }
+    void Remove(PostProcessVolume& v) { Forget(volumes_, &v); }
+    void Add(BlurEffect& b) { blurs_.push_back(&b); }
+    void Remove(BlurEffect& b) { Forget(blurs_, &b); }
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
     // Textures made here are released with the renderer if they outlive it.
@@ -85,6 +93,7 @@ private:
     void SortSprites();
     // Draws `camera` into its target texture, or into `screen` (the frame's world image).
     void DrawCamera(const Camera& camera, SDL_Texture* screen);
+    const BlurEffect* ActiveBlur() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -95,8 +104,11 @@ private:
 
     std::vector<SpriteRenderer*> sprites_;
     std::vector<Camera*> cameras_;
+    std::vector<PostProcessVolume*> volumes_;
+    std::vector<BlurEffect*> blurs_;
     std::vector<DrawEntry> drawOrder_;
     std::vector<Camera*> byDepth_;
+    BlurPass blur_;
     std::optional<std::filesystem::path> screenshot_;
 };
 
