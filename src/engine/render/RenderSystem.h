@@ -2,14 +2,35 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/RuntimeOptions.h"
+#include "engine/render/Image.h"
+#include "engine/render/ScreenPasses.h"
+#include "engine/render/TextureHandle.h"
+#include "engine/render/WeakCache.h"
 
 namespace engine {
 
+class BlurEffect;
+class Camera;
+class PostProcessVolume;
+class SpriteRenderer;
+class SpriteSheet;
+class Texture;
+
 // The window and its renderer. Headless runs use SDL's dummy video driver with the software
 // renderer, which still renders and reads back pixels.
+//
+// A frame: RenderWorld draws every enabled camera by depth (each into its target texture or
+// onto the screen), then the brightness of the first enabled PostProcessVolume, then, with
+// an enabled BlurEffect on an enabled camera, the blurred and dimmed world. The UI draws on
+// top of that; Present shows the frame (writing a requested screenshot just before).
 class RenderSystem {
 public:
     explicit RenderSystem(const RuntimeOptions& options);
@@ -19,20 +40,76 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // The drawable size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
 
     void OnWindowEvent(const SDL_WindowEvent& e);
     void RenderWorld();
     void Present();
-    // Saves the next presented frame as a PNG file.
-    void RequestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
+
+    // Renders one camera now, into its target texture or onto the screen.
+    void RenderCamera(Camera& camera);
+    // The screen as drawn so far this frame.
+    Image ReadScreen();
+    // The next Present writes the frame to `file` as a PNG (failures go to the log).
+    void RequestScreenshot(std::filesystem::path file);
+    // The current render target's pixels (its whole extent, width x height).
+    Image ReadTarget(int width, int height);
+
+    // Components that draw or shape the picture, while enabled; kept in enable order.
+    void Add(SpriteRenderer& r) { sprites_.push_back(&r); }
+    void Remove(SpriteRenderer& r) { Forget(sprites_, &r); }
+    void Add(Camera& c) { cameras_.push_back(&c); }
+    void Remove(Camera& c) { Forget(cameras_, &c); }
+    void Add(PostProcessVolume& v) { volumes_.push_back(&v); }
+    void Remove(PostProcessVolume& v) { Forget(volumes_, &v); }
+    void Add(BlurEffect& b) { blurs_.push_back(&b); }
+    void Remove(BlurEffect& b) { Forget(blurs_, &b); }
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+
+    // Textures made here are released with the renderer if they outlive it.
+    TextureHandle Adopt(SDL_Texture* texture) { return TextureHandle(texture, life_); }
+    // Throws std::runtime_error when SDL cannot make it.
+    TextureHandle CreateTarget(int width, int height);
+    WeakCache<Texture>& textures() { return textures_; }
+    WeakCache<SpriteSheet>& sheets() { return sheets_; }
 
 private:
+    struct DrawEntry {
+        std::uint64_t key;  // sorting layer, then sorting order
+        SpriteRenderer* renderer;
+    };
+    template <class T>
+    static void Forget(std::vector<T*>& list, T* item) {
+        // Scenes unload from the back: look there first.
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (*it == item) {
+                list.erase(std::next(it).base());
+                return;
+            }
+    }
+    void UpdateSize();
+    void SortSprites();
+    // Draws `camera` into its target texture, or into `screen` (the frame's world image).
+    void DrawCamera(const Camera& camera, SDL_Texture* screen);
+    const BlurEffect* ActiveBlur() const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int width_, height_;
-    std::filesystem::path screenshot_;
+    std::shared_ptr<void> life_;
+    WeakCache<Texture> textures_;
+    WeakCache<SpriteSheet> sheets_;
+
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<Camera*> cameras_;
+    std::vector<PostProcessVolume*> volumes_;
+    std::vector<BlurEffect*> blurs_;
+    std::vector<DrawEntry> drawOrder_;
+    std::vector<Camera*> byDepth_;
+    BlurPass blur_;
+    std::optional<std::filesystem::path> screenshot_;
 };
 
 }  // namespace engine

@@ -7,36 +7,15 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
-
-// A loaded image on the GPU (or in the software renderer), shared by every sprite cut from it.
-class Texture {
-public:
-    // "Image/Shop/purse" loads Resources/Image/Shop/purse.png from the asset roots; cached.
-    // Throws ContentError when missing or unreadable.
-    static std::shared_ptr<Texture> Load(const std::string& path);
-    Texture(std::string path, SDL_Texture* texture, int width, int height);
-    ~Texture();
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-
-    const std::string& path() const { return path_; }
-    SDL_Texture* sdl() const { return texture_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-private:
-    std::string path_;
-    SDL_Texture* texture_;
-    int width_, height_;
-};
 
 // A region of a texture with a pivot; world size is pixels / pixelsPerUnit.
 class Sprite {
 public:
-    // "Sheet/Path#name" is the sprite of that name in a sheet; "Path" alone is a sheet's only
-    // (or first) sprite, or a whole PNG. Cached; throws ContentError when missing.
+    // "Sheet/Path#name" is the sprite of that name in a sheet; "Path" alone is a sheet's first
+    // sprite, or a whole PNG. Cached; throws ContentError when missing.
     static std::shared_ptr<Sprite> Load(const std::string& path);
     // Every sprite of a sheet, in atlas order.
     static std::vector<std::shared_ptr<Sprite>> LoadAll(const std::string& sheetPath);
@@ -44,6 +23,7 @@ public:
     Sprite(std::string path, std::string name, std::shared_ptr<Texture> texture, SDL_Rect rect,
            Vec2 pivot, float pixelsPerUnit);
 
+    // What Load takes to find this sprite again.
     const std::string& path() const { return path_; }
     const std::string& name() const { return name_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }

@@ -9,7 +9,9 @@
 namespace engine {
 
 // Draws a sprite at its object's transform. Drawn back to front by sorting layer (see
-// kSortingLayers), then sorting order, then the order in which renderers were enabled.
+// kSortingLayers; an unknown name counts as "Default"), then sorting order, then the order in
+// which renderers were enabled. The object's transform places, turns and scales it; a
+// negative scale mirrors it, as flipX and flipY do.
 class SpriteRenderer : public Component {
 public:
     std::shared_ptr<Sprite> sprite;

@@ -1,0 +1,88 @@
+#include "engine/render/SpriteDrawing.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// Below this many degrees a turn moves no pixel of any sprite the game has.
+constexpr double kUnturned = 0.01;
+
+double Normalised(double degrees) {
+    while (degrees > 180) degrees -= 360;
+    while (degrees <= -180) degrees += 360;
+    return degrees;
+}
+
+// Matrix arithmetic leaves 63.99999 where 64 was meant, and SDL's software renderer cuts
+// rectangles to whole pixels: snap what is that close to a whole pixel onto it.
+float Snap(float v) {
+    const float whole = std::round(v);
+    return std::abs(v - whole) < 1e-3f ? whole : v;
+}
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); }
+
+}  // namespace
+
+SpritePlacement PlaceSprite(const Sprite& sprite, const Affine2& localToWorld,
+                            const CameraView& view) {
+    const Vec2 scale = localToWorld.Scale();
+    double angle = localToWorld.RotationDegrees();
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool flippedX = false, flippedY = false;
+    if (scale.x < 0) {
+        // A mirror across the vertical axis turned by a is a mirror across the horizontal one
+        // turned by a + 180: take the smaller turn, so a plain flipY is not drawn as a turn.
+        const double other = Normalised(angle + 180);
+        if (std::abs(other) < std::abs(angle)) {
+            angle = other;
+            flippedY = true;
+            flip = SDL_FLIP_VERTICAL;
+        } else {
+            flippedX = true;
+            flip = SDL_FLIP_HORIZONTAL;
+        }
+    }
+    // The matrix's float noise turns 7 degrees into 7.000005; rounding to a thousandth of a
+    // degree (no visible change) keeps pictures exact and the same as the intended angle's.
+    angle = std::abs(angle) < kUnturned ? 0 : std::round(angle * 1000) / 1000;
+
+    const SDL_Rect& r = sprite.rect();
+    const float toScreen = view.pixelsPerUnit / sprite.pixelsPerUnit();
+    const float w = Snap(std::abs(scale.x) * r.w * toScreen), h = Snap(scale.y * r.h * toScreen);
+    const Vec2 pivot = sprite.pivot();
+    const SDL_FPoint center{Snap((flippedX ? 1 - pivot.x : pivot.x) * w),
+                            Snap((flippedY ? pivot.y : 1 - pivot.y) * h)};
+    const SDL_FPoint at = view.ToViewport({localToWorld.tx, localToWorld.ty});
+    return {{Snap(at.x - center.x), Snap(at.y - center.y), w, h}, center, angle == 0 ? 0 : -angle,
+            flip};
+}
+
+void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& spriteRenderer,
+                const CameraView& view) {
+    const Sprite* sprite = spriteRenderer.sprite.get();
+    if (!sprite || spriteRenderer.color.a <= 0) return;
+    Texture& texture = *sprite->texture();
+    SDL_Texture* sdl = texture.sdl();
+    if (!sdl) return;
+
+    Affine2 m = spriteRenderer.transform().localToWorld();
+    if (spriteRenderer.flipX || spriteRenderer.flipY)
+        m = m * Affine2{spriteRenderer.flipX ? -1.0f : 1.0f, 0, 0,
+                        spriteRenderer.flipY ? -1.0f : 1.0f, 0, 0};
+    const SpritePlacement p = PlaceSprite(*sprite, m, view);
+
+    const Color& c = spriteRenderer.color;
+    texture.Modulate({Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+    if (p.angle == 0 && p.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer, sdl, &sprite->rect(), &p.dst);
+    else
+        SDL_RenderCopyExF(renderer, sdl, &sprite->rect(), &p.dst, p.angle, &p.center, p.flip);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/ContentError.h"
+#include "engine/render/Sprite.h"
+#include "RenderFixture.h"
+
+namespace render_test {
+namespace {
+
+using SpriteSheets = RenderTest;
+
+TEST_F(SpriteSheets, AtlasSpritesComeInSheetOrderWithTheirRectsAndPivots) {
+    const auto all = Sprite::LoadAll("Test/blocks");
+    ASSERT_EQ(all.size(), 4u);
+    const char* names[] = {"red", "green", "blue", "white"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(all[i]->name(), names[i]);
+        EXPECT_EQ(all[i]->path(), std::string("Test/blocks#") + names[i]);
+        EXPECT_EQ(all[i]->rect().x, 20 * i);
+        EXPECT_EQ(all[i]->rect().w, 20);
+    }
+    EXPECT_EQ(all[0]->worldSize(), (Vec2{0.2f, 0.2f}));
+
+    const auto quad = Sprite::Load("Test/quad");
+    EXPECT_EQ(quad->name(), "quad") << "a sheet path alone gives its first sprite";
+    EXPECT_EQ(quad->pivot(), (Vec2{0, 0}));
+    EXPECT_EQ(Sprite::Load("Test/blocks#blue"), all[2]) << "loading again gives the same sprite";
+    EXPECT_EQ(all[0]->texture(), all[3]->texture()) << "a sheet's sprites share one texture";
+}
+
+TEST_F(SpriteSheets, LonePngIsOneCentredSpriteNamedAfterTheFile) {
+    const auto plain = Sprite::Load("Test/plain");
+    EXPECT_EQ(plain->name(), "plain");
+    EXPECT_EQ(plain->pivot(), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(plain->pixelsPerUnit(), 100);
+    EXPECT_EQ(plain->rect().w, 10);
+    EXPECT_EQ(Sprite::Load(plain->path()), plain);
+}
+
+// Each broken case must name the file at fault and what is wrong with it.
+TEST_F(SpriteSheets, BrokenSheetsNameTheFileAndTheFault) {
+    const auto res = assets.root() / "Resources" / "Bad";
+    WritePng(res / "img.png", 20, 20, {});
+    WriteText(res / "syntax.atlas.json", "{\"image\": \"img.png\",\n  \"sprites\": [ }");
+    WriteText(res / "outside.atlas.json", R"({"image": "img.png", "pixelsPerUnit": 100,
+        "sprites": [{"name": "big", "rect": [10, 10, 20, 20], "pivot": [0.5, 0.5]}]})");
+    WriteText(res / "noimage.atlas.json", R"({"image": "gone.png", "pixelsPerUnit": 100,
+        "sprites": [{"name": "a", "rect": [0, 0, 1, 1], "pivot": [0.5, 0.5]}]})");
+    WriteText(res / "escape.atlas.json", R"({"image": "../../secret.png", "pixelsPerUnit": 100,
+        "sprites": [{"name": "a", "rect": [0, 0, 1, 1], "pivot": [0.5, 0.5]}]})");
+    WriteText(res / "corrupt.png", "not a png");
+
+    const struct {
+        const char* path;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {"Nowhere/sheet#a", {"Resources/Nowhere/sheet.atlas.json", "no such sprite sheet"}},
+        {"Test/blocks#purple", {"blocks.atlas.json", "Test/blocks", "'purple'"}},
+        {"Bad/syntax#a", {"syntax.atlas.json", "line 2"}},
+        {"Bad/outside#big", {"outside.atlas.json", "'big'", "not inside the 20x20 image"}},
+        {"Bad/noimage#a", {"noimage.atlas.json", "Resources/Bad/gone.png", "no such image"}},
+        {"Bad/escape#a", {"escape.atlas.json", "beside the atlas"}},
+        {"Bad/corrupt", {"corrupt.png", "cannot read the image"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            Sprite::Load(c.path);
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            for (const auto& m : c.mentions)
+                EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace render_test
