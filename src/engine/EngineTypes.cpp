@@ -3,6 +3,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes() {
     RegisterAnimTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace engine
