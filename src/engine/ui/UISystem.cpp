@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,6 +16,11 @@ namespace engine {
 
 UISystem::UISystem() : pointer_(std::make_unique<PointerDispatch>()) {}
 UISystem::~UISystem() = default;
+
+Fonts& UISystem::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<Fonts>();
+    return *fonts_;
+}
 
 void UISystem::AddCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Canvas;
+class Fonts;
 class GameObject;
 class Graphic;
 class PointerDispatch;
@@ -34,6 +35,7 @@ public:
     Graphic* Raycast(Vec2 screenPoint);
     // Whether touch 0 was over a raycast target at this frame's pointer pass.
     bool pointerOverUI() const { return pointerOverUI_; }
+    Fonts& fonts();
 
 private:
     // Calls visit(graphic, node) for every live graphic, in drawing order.
@@ -43,6 +45,7 @@ private:
     void EachGraphicUnder(const GameObject& go, const LayoutNode& node, F& visit);
 
     std::vector<Canvas*> canvases_;  // in the order they were enabled
+    std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<PointerDispatch> pointer_;
     bool pointerOverUI_ = false;
 };
