@@ -3,6 +3,7 @@
 #include "engine/core/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@ void RegisterUITypes() {
     Types::Register<RawImage>("RawImage");
     Types::Register<Text>("Text");
     Types::Register<Button>("Button");
+    Types::Register<Dropdown>("Dropdown");
 }
 
 }  // namespace engine

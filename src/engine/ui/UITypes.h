@@ -3,7 +3,7 @@
 namespace engine {
 
 // Names the UI component classes for content: Canvas, RectTransform, Image, RawImage, Text,
-// Button. Safe to call more than once.
+// Button, Dropdown. Safe to call more than once.
 void RegisterUITypes();
 
 }  // namespace engine
