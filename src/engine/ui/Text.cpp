@@ -45,12 +45,12 @@ void Text::Rebuild(SDL_Renderer* renderer, Key key) {
 void Text::Draw(SDL_Renderer* renderer, const DrawArea& area) {
     const float unscaledWidth = area.size.x * area.canvasScale;
     const float unscaledHeight = area.size.y * area.canvasScale;
-    Key key{text,
-            std::max(1, static_cast<int>(std::lround(fontSize * area.canvasScale))),
-            std::max(0, static_cast<int>(std::lround(unscaledWidth))),
-            Column(alignment),
-            Runtime::Current().ui().fonts().generation()};
-    if (!(key == key_)) Rebuild(renderer, std::move(key));
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * area.canvasScale)));
+    const int wrapWidth = std::max(0, static_cast<int>(std::lround(unscaledWidth)));
+    const int generation = Runtime::Current().ui().fonts().generation();
+    if (text != key_.text || pixelSize != key_.pixelSize || wrapWidth != key_.wrapWidth ||
+        Column(alignment) != key_.align || generation != key_.fontGeneration)
+        Rebuild(renderer, {text, pixelSize, wrapWidth, Column(alignment), generation});
     if (!texture_) return;
 
     // Local scales (pop-up effects) stretch the picture rather than redraw it.

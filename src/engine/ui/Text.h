@@ -36,10 +36,10 @@ public:
     void Reflect(Fields& f) override;
 
 private:
+    // What the picture was drawn from.
     struct Key {
         std::string text;
         int pixelSize = 0, wrapWidth = 0, align = 0, fontGeneration = 0;
-        bool operator==(const Key&) const = default;
     };
     void Rebuild(SDL_Renderer* renderer, Key key);
 
