@@ -89,6 +89,9 @@ TEST_F(Placement, LocalScaleGrowsTheObjectAndChildrenAboutThePivot) {
     ExpectRect(box->GetComponent<RectTransform>()->screenRect(), {860, 440, 200, 200});
     ExpectRect(rt->screenRect(), {860, 440, 200, 200});
     ExpectRect(rt->canvasRect(), {910, 490, 100, 100});
+
+    inner->transform().SetLocalScale({0.5f, 0.5f, 1});  // halves what its parent doubles
+    ExpectRect(rt->screenRect(), {910, 490, 100, 100});
 }
 
 struct ScreenCase {
