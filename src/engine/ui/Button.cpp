@@ -3,7 +3,8 @@
 namespace engine {
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (interactable && isActiveAndEnabled()) InvokeEvent(*this, "onClick", onClick, onClickHandlers);
+    if (interactable && isActiveAndEnabled())
+        InvokeEvent(*this, "onClick", onClick, onClickHandlers);
 }
 
 void Button::Reflect(Fields& f) {

@@ -47,8 +47,8 @@ Canvas* OutermostCanvas(const GameObject& go) {
     return found;
 }
 
-GameObject* MakeUIObject(const char* name, Transform& parent, int layer, Vec2 anchorMin, Vec2 anchorMax,
-                         Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta) {
+GameObject* MakeUIObject(const char* name, Transform& parent, int layer, Vec2 anchorMin,
+                         Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta) {
     GameObject* go = GameObject::Create(name, &parent);
     go->SetLayer(layer);
     auto* rt = go->AddComponent<RectTransform>();
@@ -89,28 +89,30 @@ void Dropdown::Show() {
     const int layer = gameObject().layer();
     Transform& root = canvas->transform();
 
-    GameObject* blocker = MakeUIObject("Dropdown Blocker", root, layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    GameObject* blocker =
+        MakeUIObject("Dropdown Blocker", root, layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     blocker->AddComponent<Image>()->color = Color::Clear();
     blocker->AddComponent<DropdownBlocker>()->owner = this;
 
-    GameObject* list = MakeUIObject("Dropdown List", root, layer, {0, 0}, {0, 0},
-                                    below ? Vec2{0, 1} : Vec2{0, 0},
-                                    below ? Vec2{r.x, r.y} : Vec2{r.x, r.y + r.height},
-                                    {r.width, listHeight});
+    GameObject* list =
+        MakeUIObject("Dropdown List", root, layer, {0, 0}, {0, 0}, below ? Vec2{0, 1} : Vec2{0, 0},
+                     below ? Vec2{r.x, r.y} : Vec2{r.x, r.y + r.height}, {r.width, listHeight});
     list->AddComponent<Image>()->color = kListColor;
 
     const Text* caption = captionText.get();
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string name = "Item " + std::to_string(i);
-        GameObject* item = MakeUIObject(name.c_str(), list->transform(), layer, {0, 1}, {1, 1}, {0.5f, 1},
-                                        {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight});
-        item->AddComponent<Image>()->color = static_cast<int>(i) == value ? kChosenColor : kListColor;
+        GameObject* item =
+            MakeUIObject(name.c_str(), list->transform(), layer, {0, 1}, {1, 1}, {0.5f, 1},
+                         {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight});
+        item->AddComponent<Image>()->color =
+            static_cast<int>(i) == value ? kChosenColor : kListColor;
         auto* handler = item->AddComponent<DropdownItem>();
         handler->owner = this;
         handler->index = static_cast<int>(i);
 
-        GameObject* label = MakeUIObject("Label", item->transform(), layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {},
-                                         {-2 * kLabelPadding, 0});
+        GameObject* label = MakeUIObject("Label", item->transform(), layer, {0, 0}, {1, 1},
+                                         {0.5f, 0.5f}, {}, {-2 * kLabelPadding, 0});
         auto* text = label->AddComponent<Text>();
         text->text = options[i];
         text->alignment = TextAnchor::MiddleLeft;

@@ -67,7 +67,8 @@ void PointerDispatch::Process(const Touch* touch, GameObject* hit) {
                                 [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
     }
     if (data_.dragging && !(data_.delta == Vec2{}))
-        Send<IDragHandler>(data_.pointerDrag.get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(data_); });
+        Send<IDragHandler>(data_.pointerDrag.get(), "OnDrag",
+                           [&](IDragHandler& h) { h.OnDrag(data_); });
 
     if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)
         Release(hit, touch->phase == TouchPhase::Canceled);
@@ -89,8 +90,10 @@ void PointerDispatch::Press(GameObject* hit) {
 
 void PointerDispatch::Release(GameObject* hit, bool canceled) {
     GameObject* press = data_.pointerPress.get();
-    Send<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
-    if (!canceled && eligibleForClick_ && press && HandlerObject<IPointerClickHandler>(hit) == press)
+    Send<IPointerUpHandler>(press, "OnPointerUp",
+                            [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+    if (!canceled && eligibleForClick_ && press &&
+        HandlerObject<IPointerClickHandler>(hit) == press)
         Send<IPointerClickHandler>(press, "OnPointerClick",
                                    [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     if (data_.dragging)

@@ -62,7 +62,8 @@ const std::vector<TTF_Font*>& Fonts::At(int pixelSize) {
 TTF_Font* Fonts::Open(const Face& face, int pixelSize) {
     if (auto it = open_.find({&face, pixelSize}); it != open_.end()) return it->second;
     if (!ttfStarted_) {
-        if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        if (TTF_Init() != 0)
+            throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
         ttfStarted_ = true;
     }
     std::error_code ec;
@@ -71,7 +72,8 @@ TTF_Font* Fonts::Open(const Face& face, int pixelSize) {
                                  " (install the Debian package " + face.package + ")");
     TTF_Font* font = TTF_OpenFontIndex(face.file, pixelSize, face.index);
     if (!font)
-        throw std::runtime_error(std::string("UI font unreadable: ") + face.file + ": " + TTF_GetError());
+        throw std::runtime_error(std::string("UI font unreadable: ") + face.file + ": " +
+                                 TTF_GetError());
     open_.emplace(std::make_pair(&face, pixelSize), font);
     return font;
 }

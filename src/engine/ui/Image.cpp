@@ -24,8 +24,9 @@ void Image::Draw(SDL_Renderer* renderer, const DrawArea& area) {
     }
     SDL_Texture* texture = sprite->texture()->sdl();
     const SDL_Rect& src = sprite->rect();
-    const SDL_FRect dst =
-        preserveAspect && src.h > 0 ? FitAspect(area.dst, static_cast<float>(src.w) / src.h) : area.dst;
+    const SDL_FRect dst = preserveAspect && src.h > 0
+                              ? FitAspect(area.dst, static_cast<float>(src.w) / src.h)
+                              : area.dst;
     SDL_SetTextureColorMod(texture, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
     SDL_SetTextureAlphaMod(texture, ColorByte(c.a));
     SDL_RenderCopyF(renderer, texture, &src, &dst);

@@ -36,8 +36,8 @@ void PersistentCall::Reflect(Fields& f) {
     f("method", method);
 }
 
-void InvokeEvent(const Component& source, const char* event, const std::vector<PersistentCall>& calls,
-                 const Callbacks& handlers) {
+void InvokeEvent(const Component& source, const char* event,
+                 const std::vector<PersistentCall>& calls, const Callbacks& handlers) {
     auto& runtime = Runtime::Current();
     const auto copy = calls;  // an operation may rebind the event
     for (const auto& call : copy) runtime.Guard(source, event, [&] { call.Invoke(); });

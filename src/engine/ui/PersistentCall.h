@@ -24,7 +24,7 @@ struct PersistentCall {
 
 // Runs the bound operations, then the code's handlers. What one throws is logged against
 // `source`; the bound operations after it still run.
-void InvokeEvent(const Component& source, const char* event, const std::vector<PersistentCall>& calls,
-                 const Callbacks& handlers);
+void InvokeEvent(const Component& source, const char* event,
+                 const std::vector<PersistentCall>& calls, const Callbacks& handlers);
 
 }  // namespace engine

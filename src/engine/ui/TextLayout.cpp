@@ -94,7 +94,8 @@ void AssignFonts(std::vector<Glyph>& glyphs, const std::vector<TTF_Font*>& fonts
 
 class Layout {
 public:
-    Layout(std::string_view text, const std::vector<Glyph>& glyphs) : text_(text), glyphs_(glyphs) {}
+    Layout(std::string_view text, const std::vector<Glyph>& glyphs)
+        : text_(text), glyphs_(glyphs) {}
 
     // Width in pixels of glyphs [a, b), font run by font run.
     int Measure(std::size_t a, std::size_t b) const {
@@ -180,7 +181,8 @@ void ComposeMaxAlpha(const SDL_Surface& src, SDL_Surface& dst, int x, int y) {
     for (int sy = 0; sy < src.h; ++sy) {
         const int dy = y + sy;
         if (dy < 0 || dy >= dst.h) continue;
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + sy * src.pitch);
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + sy * src.pitch);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + dy * dst.pitch);
         for (int sx = 0; sx < src.w; ++sx) {
             const int dx = x + sx;
@@ -234,14 +236,16 @@ Surface RenderTextBlock(std::string_view text, const std::vector<TTF_Font*>& fon
             descent = std::min(descent, TTF_FontDescent(glyphs[i].font));
             skip = std::max(skip, TTF_FontLineSkip(glyphs[i].font));
         }
-        const Metrics m{layout.Measure(line.begin, line.end), ascent, std::max(skip, ascent - descent)};
+        const Metrics m{layout.Measure(line.begin, line.end), ascent,
+                        std::max(skip, ascent - descent)};
         blockWidth = std::max(blockWidth, m.width);
         blockHeight += m.height;
         metrics.push_back(m);
     }
     if (blockWidth == 0) return nullptr;
 
-    Surface block(SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    Surface block(
+        SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!block) throw std::runtime_error(std::string("no surface for text: ") + SDL_GetError());
     SDL_FillRect(block.get(), nullptr, 0x00FFFFFFu);
     int top = 0;

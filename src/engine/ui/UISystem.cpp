@@ -29,7 +29,8 @@ void UISystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 template <class F>
 void UISystem::EachGraphicUnder(const GameObject& go, const LayoutNode& node, F& visit) {
     for (const auto& c : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) visit(*g, node);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+            visit(*g, node);
     for (const auto& child : go.children())
         if (child->activeInHierarchy()) EachGraphicUnder(*child, node.Child(*child), visit);
 }
@@ -43,8 +44,9 @@ void UISystem::EachGraphic(F&& visit) {
         while (p && !p->GetComponent<Canvas>()) p = p->parent();
         if (!p) order.push_back(c);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     for (Canvas* c : order) EachGraphicUnder(c->gameObject(), c->rootLayout(), visit);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +24,8 @@ inline engine::RuntimeOptions Headless(int width = 1920, int height = 1080) {
     o.height = height;
     const char* fixtures = std::getenv("ICECREAM_TEST_FIXTURES");
     o.assets = (fixtures ? std::filesystem::path(fixtures)
-                         : std::filesystem::path(__FILE__).parent_path() / "../../fixtures") / "ui";
+                         : std::filesystem::path(__FILE__).parent_path() / "../../fixtures") /
+               "ui";
     return o;
 }
 
@@ -35,7 +35,8 @@ struct Rgba {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Rgba& c) {
-    return os << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+    return os << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a)
+              << ")";
 }
 
 // A headless runtime on a 1920x1080 screen: canvas units are pixels.
@@ -71,7 +72,9 @@ protected:
     Rgba PixelAt(int x, int y) {
         Uint32 p = 0;
         const SDL_Rect one{x, runtime.render().height() - 1 - y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(runtime.render().renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0);
+        EXPECT_EQ(SDL_RenderReadPixels(runtime.render().renderer(), &one, SDL_PIXELFORMAT_ARGB8888,
+                                       &p, 4),
+                  0);
         return {Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
     }
 

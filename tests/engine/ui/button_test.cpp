@@ -1,3 +1,5 @@
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "UiTestSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Types.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITypes.h"
 
@@ -63,7 +64,8 @@ TEST_F(ButtonClick, RunsTheBoundOperationsOnceForAPressAndReleaseOnIt) {
         button->interactable = c.interactable;
         Tap(c.down, c.up);
         const std::vector<std::string> expected =
-            c.clicked ? std::vector<std::string>{"Count", "Count", "handler"} : std::vector<std::string>{};
+            c.clicked ? std::vector<std::string>{"Count", "Count", "handler"}
+                      : std::vector<std::string>{};
         EXPECT_EQ(calls, expected);
     }
 }

@@ -25,12 +25,14 @@ protected:
 TEST_F(DrawOrder, ChildrenAfterParentsSiblingsInHierarchyOrder) {
     auto* canvas = MakeCanvas();
     auto* first = Box("First", *canvas, {100, 100, 200, 200}, kRed);
-    Box("Child of first", first->gameObject(), {100, 100, 100, 100}, kBlue);  // (200, 200) on screen
+    Box("Child of first", first->gameObject(), {100, 100, 100, 100},
+        kBlue);  // (200, 200) on screen
     auto* second = Box("Second", *canvas, {250, 250, 200, 200}, kGreen);
     Draw();
     EXPECT_EQ(PixelAt(150, 150), kRedPx);
     EXPECT_EQ(PixelAt(220, 220), kBluePx) << "a child covers its parent";
-    EXPECT_EQ(PixelAt(270, 270), kGreenPx) << "a later sibling covers the earlier one and its children";
+    EXPECT_EQ(PixelAt(270, 270), kGreenPx)
+        << "a later sibling covers the earlier one and its children";
     EXPECT_EQ(PixelAt(50, 50), kBlackPx);
 
     second->transform().SetAsFirstSibling();

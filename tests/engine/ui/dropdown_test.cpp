@@ -1,3 +1,5 @@
+#include "engine/ui/Dropdown.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "UiTestSupport.h"
 #include "engine/core/Behaviour.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

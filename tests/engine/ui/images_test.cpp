@@ -31,7 +31,8 @@ protected:
 TEST_F(Images, ASpriteFillsTheRectTintedByTheColour) {
     auto texture = Quadrants();
     auto* image = MakeBox("Image", *MakeCanvas(), {100, 100, 200, 200})->AddComponent<Image>();
-    image->sprite = std::make_shared<Sprite>("", "quads", texture, SDL_Rect{0, 0, 2, 2}, Vec2{0.5f, 0.5f}, 100.0f);
+    image->sprite = std::make_shared<Sprite>("", "quads", texture, SDL_Rect{0, 0, 2, 2},
+                                             Vec2{0.5f, 0.5f}, 100.0f);
     Draw();
     EXPECT_EQ(PixelAt(150, 250), kRed) << "the texture's top row is drawn at the top";
     EXPECT_EQ(PixelAt(250, 250), kGreen);
@@ -46,7 +47,8 @@ TEST_F(Images, ASpriteFillsTheRectTintedByTheColour) {
 TEST_F(Images, PreserveAspectCentresTheSpriteInTheRect) {
     auto texture = Quadrants();
     auto* image = MakeBox("Image", *MakeCanvas(), {100, 100, 400, 200})->AddComponent<Image>();
-    image->sprite = std::make_shared<Sprite>("", "quads", texture, SDL_Rect{0, 0, 2, 2}, Vec2{0.5f, 0.5f}, 100.0f);
+    image->sprite = std::make_shared<Sprite>("", "quads", texture, SDL_Rect{0, 0, 2, 2},
+                                             Vec2{0.5f, 0.5f}, 100.0f);
     image->preserveAspect = true;
     Draw();
     EXPECT_EQ(PixelAt(150, 200), kBlack) << "square sprite in a wide rect: bars at the sides";

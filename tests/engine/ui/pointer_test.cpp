@@ -23,7 +23,10 @@ protected:
     void Update() override { overUi = EventSystem::IsPointerOverGameObject(); }
 };
 
-class DragProbe : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragProbe : public Component,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IEndDragHandler {
 public:
     std::vector<std::string> events;
     Vec2 dragged;
@@ -42,7 +45,8 @@ class PointerOverUi : public UiTest {};
 TEST_F(PointerOverUi, TrueOnlyOverAnActiveRaycastTarget) {
     auto* canvas = MakeCanvas();
     MakeBox("Image", *canvas, {100, 100, 200, 200})->AddComponent<Image>();
-    MakeBox("Decoration", *canvas, {400, 100, 200, 200})->AddComponent<Image>()->raycastTarget = false;
+    MakeBox("Decoration", *canvas, {400, 100, 200, 200})->AddComponent<Image>()->raycastTarget =
+        false;
     MakeBox("Disabled", *canvas, {700, 100, 200, 200})->AddComponent<Image>()->SetEnabled(false);
     auto* hidden = MakeBox("Hidden", *canvas, {1000, 100, 200, 200});
     hidden->AddComponent<Image>();

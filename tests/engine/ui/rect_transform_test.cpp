@@ -22,13 +22,13 @@ struct PlaceCase {
 
 const PlaceCase kPlaceCases[] = {
     {"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1920, 1080}},
-    {"stretch with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {20, 10, 1880, 1060}},
+    {"margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {20, 10, 1880, 1060}},
     {"stretch moved", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, -5}, {-40, -20}, {30, 5, 1880, 1060}},
     {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {910, 490, 100, 100}},
     {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 80}, {1710, 990, 200, 80}},
-    {"bottom-left anchor, centred pivot", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 50}, {40, 20}, {80, 40, 40, 20}},
+    {"corner, centred pivot", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 50}, {40, 20}, {80, 40, 40, 20}},
     {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}, {0, 980, 1920, 100}},
-    {"pivot at its corner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}, {960, 540, 100, 50}},
+    {"corner pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}, {960, 540, 100, 50}},
     {"partial stretch", {0.25f, 0}, {0.75f, 0.5f}, {0, 1}, {5, 0}, {10, 0}, {485, 0, 970, 540}},
 };
 
@@ -97,8 +97,8 @@ TEST_F(Placement, LocalScaleGrowsTheObjectAndChildrenAboutThePivot) {
 struct ScreenCase {
     const char* name;
     int width, height;
-    Rect canvas;      // the canvas in canvas units
-    Rect boxScreen;   // a 600 x 300 box at (300, 150), in screen pixels
+    Rect canvas;     // the canvas in canvas units
+    Rect boxScreen;  // a 600 x 300 box at (300, 150), in screen pixels
 };
 
 // The canvas is 1080 units high on every screen; its width follows the screen's aspect.

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "engine/ui/Text.h"
 
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
@@ -8,7 +9,6 @@
 
 #include "UiTestSupport.h"
 #include "engine/ui/Fonts.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
 using namespace engine;
