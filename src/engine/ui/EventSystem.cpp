@@ -78,13 +78,12 @@ void PointerDispatch::Press(GameObject* hit) {
     data_.pressPosition = data_.position;
     data_.dragging = false;
     data_.pointerDrag.reset();
-    GameObject* press = HandlerObject<IPointerDownHandler>(hit);
-    if (!press) press = HandlerObject<IPointerClickHandler>(hit);
-    data_.pointerPress = press;
+    GameObject* downHandler = HandlerObject<IPointerDownHandler>(hit);
+    data_.pointerPress = downHandler ? downHandler : HandlerObject<IPointerClickHandler>(hit);
     dragCandidate_ = HandlerObject<IDragHandler>(hit);
     eligibleForClick_ = true;
     down_ = true;
-    Send<IPointerDownHandler>(HandlerObject<IPointerDownHandler>(hit), "OnPointerDown",
+    Send<IPointerDownHandler>(downHandler, "OnPointerDown",
                               [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
 }
 
