@@ -1,0 +1,41 @@
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+SDL_FRect FitAspect(const SDL_FRect& area, float aspect) {
+    if (aspect <= 0 || area.h <= 0) return area;
+    SDL_FRect out = area;
+    if (area.w / area.h > aspect)
+        out.w = area.h * aspect;
+    else
+        out.h = area.w / aspect;
+    out.x = area.x + (area.w - out.w) / 2;
+    out.y = area.y + (area.h - out.h) / 2;
+    return out;
+}
+
+void Image::Draw(SDL_Renderer* renderer, const DrawArea& area) {
+    const Color c = drawColor();
+    if (!sprite || !sprite->texture()) {
+        SDL_SetRenderDrawColor(renderer, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b),
+                               ColorByte(c.a));
+        SDL_RenderFillRectF(renderer, &area.dst);
+        return;
+    }
+    SDL_Texture* texture = sprite->texture()->sdl();
+    const SDL_Rect& src = sprite->rect();
+    const SDL_FRect dst = preserveAspect && src.h > 0
+                              ? FitAspect(area.dst, static_cast<float>(src.w) / src.h)
+                              : area.dst;
+    SDL_SetTextureColorMod(texture, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
+    SDL_SetTextureAlphaMod(texture, ColorByte(c.a));
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
+}
+
+void Image::Reflect(Fields& f) {
+    Graphic::Reflect(f);
+    f("sprite", sprite);
+    f("preserveAspect", preserveAspect);
+}
+
+}  // namespace engine
