@@ -142,7 +142,7 @@ struct Workload {
     // Both ways must put the same pixels on the screen, or the comparison means nothing.
     bool SamePicture() {
         runtime.render().RenderWorld();
-        const Image engine = runtime.render().ReadScreen();
+        const Bitmap engine = runtime.render().ReadScreen();
         RawCopies();
         return runtime.render().ReadScreen().pixels == engine.pixels;
     }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterRenderTypes();
+    RegisterUITypes();
 }
 
 }  // namespace engine

@@ -153,8 +153,8 @@ void RenderSystem::RenderWorld() {
     if (blur) blur_.DrawToScreen(renderer_, blur->dim);
 }
 
-Image RenderSystem::ReadTarget(int width, int height) {
-    Image image(width, height);
+Bitmap RenderSystem::ReadTarget(int width, int height) {
+    Bitmap image(width, height);
     SDL_RenderSetViewport(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                              width * 4) != 0)
@@ -162,10 +162,10 @@ Image RenderSystem::ReadTarget(int width, int height) {
     return image;
 }
 
-Image RenderSystem::ReadScreen() {
+Bitmap RenderSystem::ReadScreen() {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
-    Image image = ReadTarget(width_, height_);
+    Bitmap image = ReadTarget(width_, height_);
     SDL_SetRenderTarget(renderer_, previous);
     return image;
 }

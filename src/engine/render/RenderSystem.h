@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/RuntimeOptions.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ScreenPasses.h"
 #include "engine/render/TextureHandle.h"
 #include "engine/render/WeakCache.h"
@@ -51,11 +51,11 @@ public:
     // Renders one camera now, into its target texture or onto the screen.
     void RenderCamera(Camera& camera);
     // The screen as drawn so far this frame.
-    Image ReadScreen();
+    Bitmap ReadScreen();
     // The next Present writes the frame to `file` as a PNG (failures go to the log).
     void RequestScreenshot(std::filesystem::path file);
     // The current render target's pixels (its whole extent, width x height).
-    Image ReadTarget(int width, int height);
+    Bitmap ReadTarget(int width, int height);
 
     // Components that draw or shape the picture, while enabled; kept in enable order.
     void Add(SpriteRenderer& r) { sprites_.push_back(&r); }

@@ -20,12 +20,12 @@ RenderTexture::RenderTexture(int width, int height) : width_(width), height_(hei
     SDL_SetRenderTarget(r, previous);
 }
 
-Image RenderTexture::ReadPixels() const {
+Bitmap RenderTexture::ReadPixels() const {
     RenderSystem& render = Runtime::Current().render();
     SDL_Renderer* r = render.renderer();
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, texture_.get());
-    Image image = render.ReadTarget(width_, height_);
+    Bitmap image = render.ReadTarget(width_, height_);
     SDL_SetRenderTarget(r, previous);
     return image;
 }

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/TextureHandle.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ public:
     // Null once the renderer is gone.
     SDL_Texture* sdl() const { return texture_.get(); }
 
-    Image ReadPixels() const;
+    Bitmap ReadPixels() const;
 
 private:
     TextureHandle texture_;

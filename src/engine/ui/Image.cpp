@@ -22,14 +22,13 @@ void Image::Draw(SDL_Renderer* renderer, const DrawArea& area) {
         SDL_RenderFillRectF(renderer, &area.dst);
         return;
     }
-    SDL_Texture* texture = sprite->texture()->sdl();
+    Texture& texture = *sprite->texture();
     const SDL_Rect& src = sprite->rect();
     const SDL_FRect dst = preserveAspect && src.h > 0
                               ? FitAspect(area.dst, static_cast<float>(src.w) / src.h)
                               : area.dst;
-    SDL_SetTextureColorMod(texture, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
-    SDL_SetTextureAlphaMod(texture, ColorByte(c.a));
-    SDL_RenderCopyF(renderer, texture, &src, &dst);
+    texture.Modulate({ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)});
+    SDL_RenderCopyF(renderer, texture.sdl(), &src, &dst);
 }
 
 void Image::Reflect(Fields& f) {

@@ -12,8 +12,7 @@ void RawImage::Draw(SDL_Renderer* renderer, const DrawArea& area) {
                        static_cast<int>(std::lround(uvRect.width * w)),
                        static_cast<int>(std::lround(uvRect.height * h))};
     const Color c = drawColor();
-    SDL_SetTextureColorMod(texture->sdl(), ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
-    SDL_SetTextureAlphaMod(texture->sdl(), ColorByte(c.a));
+    texture->Modulate({ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)});
     SDL_RenderCopyF(renderer, texture->sdl(), &src, &area.dst);
 }
 

@@ -106,6 +106,7 @@ inline RuntimeOptions Options(const std::filesystem::path& root) {
     o.height = kHeight;
     o.assets = root;
     o.builtAssets = root / "built";
+    o.dataDir = root / "data";
     return o;
 }
 
@@ -131,7 +132,7 @@ protected:
     }
 
     // The world as the cameras draw it, before the UI.
-    Image DrawWorld() {
+    Bitmap DrawWorld() {
         runtime.render().RenderWorld();
         return runtime.render().ReadScreen();
     }
@@ -141,7 +142,7 @@ protected:
 };
 
 // The pixel at (x, y) counted from the bottom left, as screen points are.
-inline SDL_Color PixelAt(const Image& image, int x, int y) {
+inline SDL_Color PixelAt(const Bitmap& image, int x, int y) {
     return image.At(x, image.height - 1 - y);
 }
 

@@ -55,7 +55,7 @@ TEST_F(Cameras, ViewportClearsAndClipsOnlyItsPart) {
     // Centred on the viewport, one block inside it and one reaching past its left edge.
     AddSprite("Test/blocks#white", {0.3f, 0});
     AddSprite("Test/blocks#white", {-0.55f, 0});
-    const Image screen = DrawWorld();
+    const Bitmap screen = DrawWorld();
     EXPECT_TRUE(Near(PixelAt(screen, 10, kCy), kBlack)) << "outside every viewport stays black";
     EXPECT_TRUE(Near(PixelAt(screen, 190, 5), kRed));
     EXPECT_TRUE(Near(PixelAt(screen, 180, kCy), kWhite));
@@ -90,7 +90,7 @@ TEST_F(Cameras, DepthClearFlagsAndCullingMaskComposeTheFrame) {
         world->depth = c.worldDepth;
         ui->depth = c.uiDepth;
         ui->clearFlags = c.uiClear;
-        const Image screen = DrawWorld();
+        const Bitmap screen = DrawWorld();
         EXPECT_TRUE(Near(PixelAt(screen, kCx, kCy), c.centre));
         EXPECT_TRUE(Near(PixelAt(screen, 2, 2), c.corner));
     }
@@ -107,7 +107,7 @@ TEST_F(Cameras, TargetTextureReceivesTheCameraInsteadOfTheScreen) {
     AddSprite("Test/blocks#white", {0.05f, 0});
 
     camera->Render();
-    const Image now = camera->targetTexture->ReadPixels();
+    const Bitmap now = camera->targetTexture->ReadPixels();
     ASSERT_EQ(now.width, 40);
     ASSERT_EQ(now.height, 20);
     EXPECT_TRUE(Near(now.At(2, 2), kBlue));
@@ -116,7 +116,7 @@ TEST_F(Cameras, TargetTextureReceivesTheCameraInsteadOfTheScreen) {
     EXPECT_TRUE(Near(now.At(12, 10), kBlue)) << "left of the block is the background";
 
     AddSprite("Test/blocks#green", {-0.05f, 0});
-    const Image screen = DrawWorld();
+    const Bitmap screen = DrawWorld();
     EXPECT_TRUE(Near(PixelAt(screen, 2, 2), kRed)) << "the screen shows only the screen camera";
     EXPECT_TRUE(Near(camera->targetTexture->ReadPixels().At(12, 10), kGreen))
         << "the frame re-renders the texture camera";

@@ -35,7 +35,7 @@ TEST_F(PostPasses, BrightnessLightensAndDarkensTheWorld) {
 }
 
 // A white left half against black: the row across the edge, left to right.
-std::vector<int> EdgeRow(const Image& screen) {
+std::vector<int> EdgeRow(const Bitmap& screen) {
     std::vector<int> row;
     for (int x = 0; x < screen.width; ++x) row.push_back(PixelAt(screen, x, kCy).r);
     return row;

@@ -43,7 +43,7 @@ TEST_F(RenderFrames, ScreenshotIsWrittenAtPresentAndDecodes) {
 TEST_F(RenderFrames, EncodedPngDecodesToTheSamePixels) {
     AddCamera()->backgroundColor = {0, 1, 0, 1};
     AddSprite("Test/quad", {-0.2f, -0.2f});
-    const Image screen = DrawWorld();
+    const Bitmap screen = DrawWorld();
     const auto png = screen.EncodePNG();
     auto decoded =
         Rgba(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
@@ -67,7 +67,7 @@ TEST_F(RenderFrames, ResizeReachesScreenCamerasAndReadBack) {
     EXPECT_FLOAT_EQ(centre.x, 150);
     EXPECT_FLOAT_EQ(centre.y, 60);
     AddSprite("Test/blocks#white");
-    const Image screen = DrawWorld();
+    const Bitmap screen = DrawWorld();
     EXPECT_EQ(screen.width, 300);
     EXPECT_TRUE(Near(PixelAt(screen, 150, 60), kWhite));
 }

@@ -124,7 +124,7 @@ TEST_F(SpriteDrawing, FlipsNegativeScaleAndRotationPlaceThePixels) {
         quad->transform().SetLocalScale(c.pose.scale);
         quad->flipX = c.pose.flipX;
         quad->flipY = c.pose.flipY;
-        const Image screen = DrawWorld();
+        const Bitmap screen = DrawWorld();
         EXPECT_TRUE(Near(PixelAt(screen, kCx + c.blue.x, kCy + c.blue.y), kBlue)) << "blue";
         EXPECT_TRUE(Near(PixelAt(screen, kCx + c.green.x, kCy + c.green.y), kGreen)) << "green";
         EXPECT_TRUE(Near(PixelAt(screen, kCx + c.white.x, kCy + c.white.y), kWhite)) << "white";
@@ -175,7 +175,7 @@ TEST_F(SpriteDrawing, SceneContentSetsEveryField) {
   {"id": 3, "name": "Back", "transform": {"position": [0, 0]},
    "components": [{"type": "SpriteRenderer", "sprite": "Test/quad", "sortingOrder": 5}]}]})");
     runtime.LoadSceneNow("Fields");
-    const Image screen = DrawWorld();
+    const Bitmap screen = DrawWorld();
     EXPECT_TRUE(Near(PixelAt(screen, kCx + 5, kCy + 5), kGreen)) << "the tinted block in front";
     EXPECT_TRUE(Near(PixelAt(screen, kCx + 30, kCy + 30), kGreen)) << "the quad shows beside it";
     EXPECT_TRUE(Near(PixelAt(screen, kCx - 30, kCy - 30), kBlack));

@@ -13,19 +13,16 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/testing/Driver.h"
 #include "engine/ui/UISystem.h"
 
 namespace ui_test {
 
 inline engine::RuntimeOptions Headless(int width = 1920, int height = 1080) {
-    engine::RuntimeOptions o;
-    o.headless = true;
+    engine::RuntimeOptions o = engine::testing::Driver::Headless();
     o.width = width;
     o.height = height;
-    const char* fixtures = std::getenv("ICECREAM_TEST_FIXTURES");
-    o.assets = (fixtures ? std::filesystem::path(fixtures)
-                         : std::filesystem::path(__FILE__).parent_path() / "../../fixtures") /
-               "ui";
+    o.assets = engine::testing::FixturesFolder() / "ui";
     return o;
 }
 

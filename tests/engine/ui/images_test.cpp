@@ -24,7 +24,7 @@ protected:
                                            SDL_TEXTUREACCESS_STATIC, 2, 2);
         SDL_UpdateTexture(t, nullptr, pixels, 2 * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return std::make_shared<Texture>("", t, 2, 2);
+        return std::make_shared<Texture>("", Runtime::Current().render().Adopt(t), 2, 2);
     }
 };
 

@@ -9,14 +9,14 @@
 namespace engine {
 
 // Pixels read back from a render target: RGBA, 8 bits a channel, rows from the top.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
 
-    Image() = default;
+    Bitmap() = default;
     // Transparent black.
-    Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4) {}
+    Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4) {}
 
     // `y` counts rows from the top.
     SDL_Color At(int x, int y) const {

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
 
@@ -16,7 +16,7 @@ struct SurfaceFree {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // A surface over the image's own pixels; SDL_image only reads them.
-SurfacePtr View(const Image& image) {
+SurfacePtr View(const Bitmap& image) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
                                                     image.width, image.height, 32, image.width * 4,
                                                     SDL_PIXELFORMAT_RGBA32));
@@ -51,12 +51,12 @@ SDL_RWops* AppendingStream(std::vector<std::uint8_t>& out) {
 
 }  // namespace
 
-void Image::SavePNG(const std::filesystem::path& file) const {
+void Bitmap::SavePNG(const std::filesystem::path& file) const {
     if (IMG_SavePNG(View(*this).get(), file.c_str()) != 0)
         throw std::runtime_error(file.string() + ": cannot write the PNG: " + IMG_GetError());
 }
 
-std::vector<std::uint8_t> Image::EncodePNG() const {
+std::vector<std::uint8_t> Bitmap::EncodePNG() const {
     std::vector<std::uint8_t> out;
     if (IMG_SavePNG_RW(View(*this).get(), AppendingStream(out), 1) != 0)
         throw std::runtime_error(std::string("cannot encode the PNG: ") + IMG_GetError());
