@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/sandbox/SandboxBehaviours.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Application.h"
 #include "engine/services/DataFolder.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
                 spdlog::info("open url {}", address);
                 return true;
             });
+        RegisterSandboxTypes();
         engine::Runtime runtime(cli.options);
         runtime.LoadSceneNow(cli.scene);
         return RunLoop(runtime, cli);

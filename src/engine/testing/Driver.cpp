@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine::testing {
@@ -99,6 +100,12 @@ void Driver::PressBack() {
     e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     SDL_PushEvent(&e);
     Step();
+}
+
+Vec2 Driver::ScreenPointOf(const std::string& objectName) {
+    const Camera* camera = Camera::main();
+    if (!camera) throw std::runtime_error("the scene has no main camera");
+    return camera->WorldToScreenPoint(Find(objectName).transform().position()).xy();
 }
 
 void Driver::Screenshot(const std::filesystem::path& file) {

@@ -43,6 +43,8 @@ public:
     void FingerMove(Vec2 screen, int finger = 0);
     void FingerUp(Vec2 screen, int finger = 0);
 
+    // Where an object's position is on the screen, through the main camera.
+    Vec2 ScreenPointOf(const std::string& objectName);
     void Screenshot(const std::filesystem::path& file);
 
     // Active objects by name or tag; throws when there is none.
