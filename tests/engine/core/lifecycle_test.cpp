@@ -28,6 +28,19 @@ protected:
     void LateUpdate() override { events.push_back(label + ".LateUpdate"); }
     void OnDisable() override { events.push_back(label + ".OnDisable"); }
     void OnDestroy() override { events.push_back(label + ".OnDestroy"); }
+    void Delayed() { events.push_back(label + ".Invoke"); }
+    void Methods(MethodTable& m) override { m("Delayed", &Recorder::Delayed); }
+
+public:
+    Routine Waits() {
+        events.push_back(label + ".routine start");
+        co_await WaitForFixedUpdate();
+        events.push_back(label + ".after fixed step");
+        co_await NextFrame();
+        events.push_back(label + ".next frame");
+        co_await WaitForEndOfFrame();
+        events.push_back(label + ".end of frame");
+    }
 };
 
 class Lifecycle : public ::testing::Test {
@@ -48,9 +61,19 @@ TEST_F(Lifecycle, CallbacksRunInFrameOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate"}));
     events.clear();
 
-    // Frame 2 reaches 2/60 s > 0.02 s: one fixed step before Update.
+    // Frame 2 reaches 2/60 s > 0.02 s: one fixed step before Update. The routine resumes
+    // after the fixed step's physics, then after Update in the next frame, then at the end
+    // of that frame; delayed calls run after the routines.
+    r->StartCoroutine(r->Waits());
+    r->Invoke("Delayed", 0);
     runtime.Frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"r.routine start", "r.FixedUpdate",
+                                                "r.after fixed step", "r.Update", "r.Invoke",
+                                                "r.LateUpdate"}));
+    events.clear();
+    runtime.Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.next frame",
+                                                "r.LateUpdate", "r.end of frame"}));
     events.clear();
 
     Destroy(r);
