@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/GameTypes.h"
 #include "app/sandbox/SandboxBehaviours.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Application.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
                 return true;
             });
         RegisterSandboxTypes();
+        RegisterGameTypes();
         engine::Runtime runtime(cli.options);
         runtime.LoadSceneNow(cli.scene);
         return RunLoop(runtime, cli);

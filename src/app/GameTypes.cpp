@@ -1,0 +1,5 @@
+#include "app/GameTypes.h"
+
+#include "framework/FrameworkTypes.h"
+
+void RegisterGameTypes() { RegisterFrameworkTypes(); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes every game behaviour nameable in scene files.
+void RegisterGameTypes();

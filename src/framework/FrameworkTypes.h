@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the framework's behaviours nameable in scene files.
+void RegisterFrameworkTypes();

@@ -1,0 +1,3 @@
+#include "frontend/StoreFinder.h"
+
+void StoreFinder::MoveIndex(int storeIndex, bool) { index = storeIndex; }

@@ -1,0 +1,10 @@
+# The game's folders and what each uses.
+include(${CMAKE_SOURCE_DIR}/cmake/GameLibrary.cmake)
+icecream_game_library(framework objects data sound input shop ads frontend)
+icecream_game_library(objects framework)
+icecream_game_library(data framework)
+icecream_game_library(sound framework)
+icecream_game_library(input framework objects)
+icecream_game_library(shop framework objects input sound)
+icecream_game_library(ads framework)
+icecream_game_library(frontend framework objects)

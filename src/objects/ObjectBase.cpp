@@ -1,0 +1,27 @@
+#include "objects/ObjectBase.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/TaviSingleton.h"
+#include "objects/ObjectManager.h"
+
+void ObjectBase::Awake() {
+    if (auto* manager = TaviSingleton::FindInstance<ObjectManager>()) manager->AddObject(this);
+}
+
+void ObjectBase::SelfDestroy() {
+    for (ObjectBase* o : gameObject().GetComponents<ObjectBase>()) o->isGameObjectDead = true;
+}
+
+void ObjectBase::SelfDestroyOnlyScript() { isDead = true; }
+
+void InteractionObjectBase::SelfDestroy() {
+    ObjectBase::SelfDestroy();
+    if (interactionActive_) InteractionEnd();
+    interactionActive_ = false;
+}
+
+void InteractionObjectBase::SelfDestroyOnlyScript() {
+    isDead = true;
+    if (interactionActive_) InteractionEnd();
+    interactionActive_ = false;
+}

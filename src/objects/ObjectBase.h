@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Base of the passive game objects: the object registry, not the engine, drives them.
+class ObjectBase : public engine::Behaviour {
+public:
+    // The whole scene object is destroyed at the registry's next purge.
+    bool isGameObjectDead = false;
+    // This behaviour alone is destroyed at the registry's next purge.
+    bool isDead = false;
+
+    virtual void PassiveUpdate() {}
+    virtual void PassiveFixedUpdate() {}
+    // Flags every ObjectBase of this scene object (not its children) for the purge.
+    virtual void SelfDestroy();
+    // Flags this behaviour alone for the purge.
+    virtual void SelfDestroyOnlyScript();
+    virtual bool IsDestroy() const { return isGameObjectDead || isDead; }
+    // What an effect calls when its own work fails.
+    virtual void ExceptionHandling() { SelfDestroyOnlyScript(); }
+
+protected:
+    // Registers with the object manager when one exists; subclasses call the base first.
+    void Awake() override;
+};
+
+// The interaction contract that input and the registry share.
+class InteractionObjectBase : public ObjectBase {
+public:
+    bool interactionActive() const { return interactionActive_; }
+    void SetInteractionActive(bool active) { interactionActive_ = active; }
+
+    virtual void InteractionBegin() { interactionActive_ = true; }
+    virtual void InteractionPlay() {}
+    virtual void InteractionEnd() { interactionActive_ = false; }
+    void SelfDestroy() override;
+    void SelfDestroyOnlyScript() override;
+
+private:
+    bool interactionActive_ = false;
+};
+
+// Reached by a tap.
+class TouchObjectBase : public InteractionObjectBase {};
+// Reached by a drag.
+class DragDropObjectBase : public InteractionObjectBase {};

@@ -1,0 +1,91 @@
+#include "objects/ObjectManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "framework/ObjectAPI.h"
+#include "framework/TaviDebugger.h"
+#include "framework/TaviSingleton.h"
+#include "objects/ObjectBase.h"
+
+using TaviAPI::ObjectAPI;
+
+void ObjectManager::Awake() { TaviSingleton::MakeSingleton<ObjectManager>(this); }
+
+void ObjectManager::SelfDestroy() { engine::Destroy(this); }
+
+void ObjectManager::AddObject(ObjectBase* taviObject) { newObjects.emplace_back(taviObject); }
+
+void ObjectManager::PassiveUpdate() {
+    RemoveDeadGameObject();
+    RemoveDeadObject();
+    RegistObject();
+    PassiveUpdate_FromObjectList();
+}
+
+void ObjectManager::PassiveFixedUpdate() {
+    PassiveFixedUpdate_FromObjectList();
+    AllInteractionObjectPlay();
+}
+
+namespace {
+// Removes up to kPurgesPerCall flagged entries, first to last, and asks the engine to destroy
+// what each names. An entry whose object is already gone can no longer be read, so it counts
+// as not flagged: like every dead entry it stays and is skipped.
+template <class Flagged, class Destroy>
+void Purge(Flagged flagged, Destroy destroy) {
+    auto& list = ObjectAPI::GetTaviObjectList();
+    for (int i = 0; i < ObjectManager::kPurgesPerCall; ++i) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<ObjectBase>& e) {
+            return e && flagged(*e);
+        });
+        if (it == list.end()) return;
+        ObjectBase* object = it->get();
+        list.erase(it);
+        destroy(*object);
+    }
+}
+
+template <class Call>
+void Walk(Call call) {
+    // Registration is deferred, so the list does not change during the walk.
+    try {
+        for (const auto& entry : ObjectAPI::GetTaviObjectList())
+            if (ObjectBase* o = entry.get()) call(*o);
+    } catch (const std::exception& e) {
+        TaviDebugger::Log(e.what());
+    }
+}
+}  // namespace
+
+void ObjectManager::RemoveDeadGameObject() {
+    Purge([](const ObjectBase& o) { return o.isGameObjectDead; },
+          [](ObjectBase& o) { engine::Destroy(&o.gameObject()); });
+}
+
+void ObjectManager::RemoveDeadObject() {
+    Purge([](const ObjectBase& o) { return o.isDead; }, [](ObjectBase& o) { engine::Destroy(&o); });
+}
+
+void ObjectManager::RegistObject() {
+    for (const auto& o : newObjects)
+        if (o) ObjectAPI::AddObject(o.get());
+    newObjects.clear();
+}
+
+void ObjectManager::PassiveUpdate_FromObjectList() {
+    Walk([](ObjectBase& o) { o.PassiveUpdate(); });
+}
+
+void ObjectManager::PassiveFixedUpdate_FromObjectList() {
+    Walk([](ObjectBase& o) { o.PassiveFixedUpdate(); });
+}
+
+void ObjectManager::AllInteractionObjectPlay() {
+    for (const auto& entry : ObjectAPI::GetTaviObjectList()) {
+        auto* o = dynamic_cast<InteractionObjectBase*>(entry.get());
+        if (o && o->interactionActive()) o->InteractionPlay();
+    }
+}
