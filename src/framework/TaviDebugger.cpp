@@ -1,5 +1,6 @@
 #include "framework/TaviDebugger.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "framework/TestTouchCount.h"
 
