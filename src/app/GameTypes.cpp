@@ -1,5 +1,18 @@
 #include "app/GameTypes.h"
 
+#include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "data/DataManager.h"
+#include "input/InputManager.h"
+#include "objects/ObjectManager.h"
+#include "shop/CustomerManager.h"
+#include "sound/SoundManager.h"
 
-void RegisterGameTypes() { RegisterFrameworkTypes(); }
+void RegisterGameTypes() {
+    RegisterFrameworkTypes();
+    engine::Types::Register<DataManager>("DataManager");
+    engine::Types::Register<SoundManager>("SoundManager");
+    engine::Types::Register<ObjectManager>("ObjectManager");
+    engine::Types::Register<InputManager>("InputManager");
+    engine::Types::Register<CustomerManager>("CustomerManager");
+}

@@ -10,9 +10,11 @@
 #include "app/GameTypes.h"
 #include "app/sandbox/SandboxBehaviours.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/services/Application.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Logging.h"
+#include "engine/services/OfferWallEventLog.h"
 
 int main(int argc, char** argv) {
     CommandLine cli;
@@ -33,9 +35,13 @@ int main(int argc, char** argv) {
                 spdlog::info("open url {}", address);
                 return true;
             });
+        auto offerWall = std::make_unique<engine::OfferWallEventLog>(cli.options.dataDir / "offerwall.log");
+        const std::string offerWallPath = offerWall->path().string();
+        engine::OfferWall::SetCurrent(std::move(offerWall));
         RegisterSandboxTypes();
         RegisterGameTypes();
         engine::Runtime runtime(cli.options);
+        engine::Trace("offerwall " + offerWallPath);
         runtime.LoadSceneNow(cli.scene);
         return RunLoop(runtime, cli);
     } catch (const std::exception& e) {
