@@ -3,6 +3,7 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "data/DataManager.h"
+#include "frontend/StoreFinder.h"
 #include "input/InputManager.h"
 #include "objects/ObjectManager.h"
 #include "shop/CustomerManager.h"
@@ -15,4 +16,5 @@ void RegisterGameTypes() {
     engine::Types::Register<ObjectManager>("ObjectManager");
     engine::Types::Register<InputManager>("InputManager");
     engine::Types::Register<CustomerManager>("CustomerManager");
+    engine::Types::Register<StoreFinder>("StoreFinder");
 }

@@ -81,6 +81,18 @@ void GameObject::RefreshActive() {
         children_[i]->RefreshActive();
 }
 
+void GameObject::MarkActive() {
+    activeInHierarchy_ = scene_->live() && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto& child : children_) child->MarkActive();
+}
+
+void GameObject::WakeActive() {
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+        components_[i]->Activate();
+    for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i)
+        children_[i]->WakeActive();
+}
+
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& owner = parent_ ? parent_->children_ : scene_->roots_;
     auto it =

@@ -93,6 +93,10 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive();
+    // Loading in two passes: every object of the new trees reads as active first, then they
+    // wake in order, so an Awake can find objects that wake after it (as in the editor).
+    void MarkActive();
+    void WakeActive();
     void SetParentObject(GameObject* parent, int index = -1);
     void MoveToScene(Scene& scene);
     std::unique_ptr<GameObject> Detach();

@@ -138,7 +138,8 @@ void Runtime::AdoptRoots(Scene& staging, Scene& target, Transform* parent) {
             target.roots_.push_back(std::move(owned));
         }
     }
-    for (GameObject* go : adopted) go->RefreshActive();
+    for (GameObject* go : adopted) go->MarkActive();
+    for (GameObject* go : adopted) go->WakeActive();
 }
 
 void Runtime::UnloadScene(Scene& scene) {
