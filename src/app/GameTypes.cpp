@@ -1,5 +1,9 @@
 #include "app/GameTypes.h"
 
 #include "framework/FrameworkTypes.h"
+#include "sound/SoundTypes.h"
 
-void RegisterGameTypes() { RegisterFrameworkTypes(); }
+void RegisterGameTypes() {
+    RegisterFrameworkTypes();
+    RegisterSoundTypes();
+}
