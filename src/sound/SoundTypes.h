@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the sound behaviours nameable in scene files.
+void RegisterSoundTypes();
