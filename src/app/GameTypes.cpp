@@ -1,5 +1,11 @@
 #include "app/GameTypes.h"
 
 #include "framework/FrameworkTypes.h"
+#include "input/InputTypes.h"
+#include "objects/ObjectTypes.h"
 
-void RegisterGameTypes() { RegisterFrameworkTypes(); }
+void RegisterGameTypes() {
+    RegisterFrameworkTypes();
+    RegisterObjectTypes();
+    RegisterInputTypes();
+}
