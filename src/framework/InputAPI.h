@@ -33,8 +33,8 @@ public:
     // The first hit at the screen point whose object has a T and, unless `layer_sName` is
     // empty, lies on that layer; or an empty hit.
     template <class T>
-    static engine::RaycastHit2D SearchHitWithVec2_IncludingComponent(
-        engine::Vec2 v2pos, std::string_view layer_sName) {
+    static engine::RaycastHit2D SearchHitWithVec2_IncludingComponent(engine::Vec2 v2pos,
+                                                                     std::string_view layer_sName) {
         const int layer = layer_sName.empty() ? -1 : engine::NameToLayer(layer_sName);
         for (engine::RaycastHit2D& hit : HitsAt(v2pos)) {
             const engine::GameObject& object = hit.collider->gameObject();

@@ -26,12 +26,19 @@ void InputManager::SelfDestroy() {
 void InputManager::PassiveUpdate() {
     currentInputType = InputAPI::GetCurrentInputType(0);
     switch (currentInputType) {
-        case InputType::Began: TouchBegan(); break;
+        case InputType::Began:
+            TouchBegan();
+            break;
         case InputType::Moved:
-        case InputType::Stationary: TouchMoved(); break;
-        case InputType::Ended: TouchEnded(); break;
+        case InputType::Stationary:
+            TouchMoved();
+            break;
+        case InputType::Ended:
+            TouchEnded();
+            break;
         case InputType::Canceled:
-        case InputType::None: break;
+        case InputType::None:
+            break;
     }
 }
 
@@ -68,8 +75,8 @@ template <class T>
 T* InputManager::FindObjectUnderTouch() {
     try {
         if (engine::EventSystem::IsPointerOverGameObject()) return nullptr;
-        hit = InputAPI::SearchHitWithVec2_IncludingComponent<T>(InputAPI::GetInputPos(0),
-                                                                inputLayer);
+        hit =
+            InputAPI::SearchHitWithVec2_IncludingComponent<T>(InputAPI::GetInputPos(0), inputLayer);
         if (!hit) return nullptr;
         const engine::GameObject& object = hit.collider->gameObject();
         if (object.layer() != engine::NameToLayer(inputLayer)) return nullptr;

@@ -28,8 +28,8 @@ void DragObject::InteractionBegin() {
     try {
         auto* manager = TaviSingleton::FindInstance<ObjectManager>();
         if (!manager) throw std::runtime_error("DragObject: no ObjectManager");
-        engine::GameObject* created = manager->CreateGameObject(
-            DraggableObject.get(), &cursorObject->transform(), true);
+        engine::GameObject* created =
+            manager->CreateGameObject(DraggableObject.get(), &cursorObject->transform(), true);
         if (!created) throw std::runtime_error("DragObject: the template made no object");
         instantObject = created->GetComponent<ObjectBase>();
     } catch (const std::exception& e) {

@@ -42,9 +42,8 @@ template <class Flagged, class Destroy>
 void Purge(Flagged flagged, Destroy destroy) {
     auto& list = ObjectAPI::GetTaviObjectList();
     for (int i = 0; i < ObjectManager::kPurgesPerCall; ++i) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<ObjectBase>& e) {
-            return e && flagged(*e);
-        });
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const engine::Ref<ObjectBase>& e) { return e && flagged(*e); });
         if (it == list.end()) return;
         ObjectBase* object = it->get();
         list.erase(it);

@@ -42,8 +42,7 @@ public:
     // local placement; with `isBegin` its root's interaction objects begin at once. Null when
     // there is no instance. Its objects register during instantiation and update next frame.
     engine::GameObject* CreateGameObject(const engine::GameObject* original,
-                                         engine::Transform* parent = nullptr,
-                                         bool isBegin = true);
+                                         engine::Transform* parent = nullptr, bool isBegin = true);
     void SetMainIceCreamSprite(std::shared_ptr<engine::Sprite> bucket,
                                std::shared_ptr<engine::Sprite> iceCream,
                                IceCream_InteractionObject* iceData);

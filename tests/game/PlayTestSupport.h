@@ -28,8 +28,7 @@ protected:
         if (auto* objects = TaviSingleton::FindInstance<ObjectManager>()) objects->PassiveUpdate();
     }
     void FixedUpdate() override {
-        if (auto* input = TaviSingleton::FindInstance<InputManager>())
-            input->PassiveFixedUpdate();
+        if (auto* input = TaviSingleton::FindInstance<InputManager>()) input->PassiveFixedUpdate();
         if (auto* objects = TaviSingleton::FindInstance<ObjectManager>())
             objects->PassiveFixedUpdate();
     }

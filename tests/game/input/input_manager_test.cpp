@@ -100,9 +100,15 @@ TEST_F(Input, GesturesReachTheObjectAsDragOrTap) {
         for (const Action& a : c.actions) {
             const Vec2 at = centre + a.offset;
             switch (a.what) {
-                case Finger::Down: game.FingerDown(at, a.finger); break;
-                case Finger::Move: game.FingerMove(at, a.finger); break;
-                case Finger::Up: game.FingerUp(at, a.finger); break;
+                case Finger::Down:
+                    game.FingerDown(at, a.finger);
+                    break;
+                case Finger::Move:
+                    game.FingerMove(at, a.finger);
+                    break;
+                case Finger::Up:
+                    game.FingerUp(at, a.finger);
+                    break;
             }
             game.Step();
             EXPECT_EQ(seen(), a.after) << "after the finger at " << a.offset.x;

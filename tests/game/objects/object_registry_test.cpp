@@ -27,7 +27,8 @@ class SpawningObject : public ObjectBase {
 public:
     engine::Ref<CountingObject> spawned;
     void PassiveUpdate() override {
-        if (!spawned) spawned = engine::GameObject::Create("Spawned")->AddComponent<CountingObject>();
+        if (!spawned)
+            spawned = engine::GameObject::Create("Spawned")->AddComponent<CountingObject>();
     }
 };
 
@@ -132,7 +133,8 @@ TEST_F(Registry, CreateGameObjectBeginsTheCopysInteractionsOnlyWhenAsked) {
     parent->transform().SetPosition({10, 0, 0});
     for (bool isBegin : {true, false}) {
         SCOPED_TRACE(isBegin ? "begin" : "no begin");
-        engine::GameObject* copy = objects->CreateGameObject(original, &parent->transform(), isBegin);
+        engine::GameObject* copy =
+            objects->CreateGameObject(original, &parent->transform(), isBegin);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->transform().parent(), &parent->transform());
         EXPECT_EQ(copy->transform().localPosition(), engine::Vec3(1, 2, 0));
