@@ -4,17 +4,17 @@
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "frontend/StoreFinder.h"
-#include "input/InputManager.h"
-#include "objects/ObjectManager.h"
+#include "input/InputTypes.h"
+#include "objects/ObjectTypes.h"
 #include "shop/CustomerManager.h"
 #include "sound/SoundTypes.h"
 
 void RegisterGameTypes() {
     RegisterFrameworkTypes();
     RegisterSoundTypes();
+    RegisterObjectTypes();
+    RegisterInputTypes();
     engine::Types::Register<DataManager>("DataManager");
-    engine::Types::Register<ObjectManager>("ObjectManager");
-    engine::Types::Register<InputManager>("InputManager");
     engine::Types::Register<CustomerManager>("CustomerManager");
     engine::Types::Register<StoreFinder>("StoreFinder");
 }

@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Runtime.h"
 #include "framework/ObjectAPI.h"
 #include "framework/TaviDebugger.h"
 #include "framework/TaviSingleton.h"
+#include "making/Main_IceCreamObject.h"
 #include "objects/ObjectBase.h"
 
 using TaviAPI::ObjectAPI;
@@ -15,6 +17,8 @@ using TaviAPI::ObjectAPI;
 void ObjectManager::Awake() { TaviSingleton::MakeSingleton<ObjectManager>(this); }
 
 void ObjectManager::SelfDestroy() { engine::Destroy(this); }
+
+void ObjectManager::Reflect(engine::Fields& f) { f("main_IceCreamobject", main_IceCreamobject); }
 
 void ObjectManager::AddObject(ObjectBase* taviObject) { newObjects.emplace_back(taviObject); }
 
@@ -38,9 +42,8 @@ template <class Flagged, class Destroy>
 void Purge(Flagged flagged, Destroy destroy) {
     auto& list = ObjectAPI::GetTaviObjectList();
     for (int i = 0; i < ObjectManager::kPurgesPerCall; ++i) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<ObjectBase>& e) {
-            return e && flagged(*e);
-        });
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const engine::Ref<ObjectBase>& e) { return e && flagged(*e); });
         if (it == list.end()) return;
         ObjectBase* object = it->get();
         list.erase(it);
@@ -51,9 +54,11 @@ void Purge(Flagged flagged, Destroy destroy) {
 template <class Call>
 void Walk(Call call) {
     // Registration is deferred, so the list does not change during the walk.
+    // Indexed, so a walk that someone does change still never reads a stale iterator.
+    auto& list = ObjectAPI::GetTaviObjectList();
     try {
-        for (const auto& entry : ObjectAPI::GetTaviObjectList())
-            if (ObjectBase* o = entry.get()) call(*o);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (ObjectBase* o = list[i].get()) call(*o);
     } catch (const std::exception& e) {
         TaviDebugger::Log(e.what());
     }
@@ -84,8 +89,27 @@ void ObjectManager::PassiveFixedUpdate_FromObjectList() {
 }
 
 void ObjectManager::AllInteractionObjectPlay() {
-    for (const auto& entry : ObjectAPI::GetTaviObjectList()) {
-        auto* o = dynamic_cast<InteractionObjectBase*>(entry.get());
+    auto& list = ObjectAPI::GetTaviObjectList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto* o = dynamic_cast<InteractionObjectBase*>(list[i].get());
         if (o && o->interactionActive()) o->InteractionPlay();
     }
+}
+
+engine::GameObject* ObjectManager::CreateGameObject(const engine::GameObject* original,
+                                                    engine::Transform* parent, bool isBegin) {
+    if (!original) return nullptr;
+    engine::Ref<engine::GameObject> instance(engine::Instantiate(*original, parent));
+    if (!instance) return nullptr;
+    if (isBegin)
+        for (InteractionObjectBase* o : instance->GetComponents<InteractionObjectBase>())
+            o->InteractionBegin();
+    return instance.get();
+}
+
+void ObjectManager::SetMainIceCreamSprite(std::shared_ptr<engine::Sprite> bucket,
+                                          std::shared_ptr<engine::Sprite> iceCream,
+                                          IceCream_InteractionObject* iceData) {
+    if (main_IceCreamobject)
+        main_IceCreamobject->SetSprite(std::move(bucket), std::move(iceCream), iceData);
 }

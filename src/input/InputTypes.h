@@ -1,0 +1,4 @@
+#pragma once
+
+// Names the input classes that scenes place.
+void RegisterInputTypes();

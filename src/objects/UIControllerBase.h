@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/GameEnums.h"
+#include "engine/core/Behaviour.h"
+
+// Base of the screen controllers that scene phases open and switch by state.
+class UIControllerBase : public engine::Behaviour {
+public:
+    virtual void Init() {}
+    virtual void OnOpenUI(UIState /*uiState*/) {}
+    virtual void End(UIState /*uiState*/) {}
+};
