@@ -1,5 +1,9 @@
 #include "app/GameTypes.h"
 
+#include "effects/EffectTypes.h"
 #include "framework/FrameworkTypes.h"
 
-void RegisterGameTypes() { RegisterFrameworkTypes(); }
+void RegisterGameTypes() {
+    RegisterFrameworkTypes();
+    RegisterEffectTypes();
+}
