@@ -1,5 +1,6 @@
 #include "effects/ChangeSpriteSmooth_Object.h"
 
+#include "effects/EffectTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -21,7 +22,7 @@ void ChangeSpriteSmooth_Object::ActiveScript() {
 void ChangeSpriteSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isAcitve || !target) return;
     if (isFadeOut) {
-        fadeColor.a = engine::Lerp(0, 1, engine::Clamp01(currentTime / time));
+        fadeColor.a = engine::Lerp(0, 1, Progress(currentTime, time));
         target->color = fadeColor;
     }
     currentTime += engine::Time::fixedDeltaTime();

@@ -1,5 +1,6 @@
 #include "effects/FadeOutSprite_Object.h"
 
+#include "effects/EffectTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/TaviDebugger.h"
@@ -26,8 +27,7 @@ void FadeOutSprite_Object::PassiveFixedUpdate() {
         CompleteEffect.Invoke();
         return;
     }
-    fadeColor.a =
-        engine::Lerp(1 - targetAhlpa, targetAhlpa, engine::Clamp01(currentTime / time));
+    fadeColor.a = engine::Lerp(1 - targetAhlpa, targetAhlpa, Progress(currentTime, time));
     for (const auto& renderer : target)
         if (renderer) renderer->color = fadeColor;
     currentTime += engine::Time::fixedDeltaTime();

@@ -10,13 +10,13 @@ void Rotate_TargetObject::Start() {
 }
 
 float Rotate_TargetObject::DistanceToTarget() const {
-    return engine::Vec2::Distance(transform().position().xy(),
-                                  target->transform().position().xy());
+    return engine::Vec2::Distance(transform().position().xy(), target->transform().position().xy());
 }
 
 void Rotate_TargetObject::InteractionPlay() {
     const float d = DistanceToTarget();
-    weight = std::clamp((maxDistance - d) / maxDistance, 0.0f, 1.0f);
+    // Starting on the target leaves no distance to follow: the turn is complete.
+    weight = maxDistance > 0 ? std::clamp((maxDistance - d) / maxDistance, 0.0f, 1.0f) : 1.0f;
     if (d <= roundUpDistance) {
         weight = 1;
         SelfDestroyOnlyScript();

@@ -1,5 +1,6 @@
 #include "effects/SetColorSmooth_Object.h"
 
+#include "effects/EffectTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -16,7 +17,7 @@ void SetColorSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
     const float dt = engine::Time::fixedDeltaTime();
     targetRenderer->color =
-        engine::Color::Lerp(currentColor, targetColor, engine::Clamp01(currentTime / time));
+        engine::Color::Lerp(currentColor, targetColor, Progress(currentTime, time));
     if (!isBack) {
         if (currentTime >= time) isBack = true;
         currentTime += dt;

@@ -1,5 +1,6 @@
 #include "effects/SetLocalPositionSmooth_Object.h"
 
+#include "effects/EffectTime.h"
 #include "effects/MoveFade.h"
 #include "engine/core/Time.h"
 
@@ -19,13 +20,14 @@ void SetLocalPositionSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
     const float dt = engine::Time::fixedDeltaTime();
     Transform& moved = thisGameObject->transform();
-    ApplyMoveFade(thisRenderer, isFadeIn, fadeInWeight, isFadeOut, currentTime / time, fadeColor);
+    ApplyMoveFade(thisRenderer, isFadeIn, fadeInWeight, isFadeOut, Progress(currentTime, time),
+                  fadeColor);
     if (currentTime > time) {
         moved.SetLocalPosition(targetPos);
         CompleteEffect.Invoke();
     } else if (!isStopMotion || currentStopMotion <= 0) {
-        moved.SetLocalPosition(Vec3::Lerp(moved.localPosition(), targetPos,
-                                          engine::Clamp01(currentTime * 0.8f / time)));
+        moved.SetLocalPosition(
+            Vec3::Lerp(moved.localPosition(), targetPos, Progress(currentTime * 0.8f, time)));
         if (isStopMotion) currentStopMotion = stopMotionTime;
     }
     currentTime += dt;

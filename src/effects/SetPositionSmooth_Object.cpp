@@ -1,5 +1,6 @@
 #include "effects/SetPositionSmooth_Object.h"
 
+#include "effects/EffectTime.h"
 #include "effects/MoveFade.h"
 #include "engine/core/Time.h"
 
@@ -39,13 +40,14 @@ void SetPositionSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
     const float dt = engine::Time::fixedDeltaTime();
     Transform& moved = thisGameObject->transform();
-    ApplyMoveFade(thisRenderer, isFadeIn, fadeInWeight, isFadeOut, currentTime / time, fadeColor);
+    ApplyMoveFade(thisRenderer, isFadeIn, fadeInWeight, isFadeOut, Progress(currentTime, time),
+                  fadeColor);
     if (currentTime > time) {
         moved.SetPosition(targetPos);
         CompleteEffect.Invoke();
     } else if (!isStopMotion || currentStopMotion <= 0) {
         moved.SetPosition(
-            Vec3::Lerp(moved.position(), targetPos, engine::Clamp01(currentTime * 0.8f / time)));
+            Vec3::Lerp(moved.position(), targetPos, Progress(currentTime * 0.8f, time)));
         if (isStopMotion) currentStopMotion = stopMotionTime;
     }
     currentTime += dt;

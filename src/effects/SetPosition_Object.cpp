@@ -74,8 +74,7 @@ void SetPosition_Object::PassiveFixedUpdate() {
 
 float SetPosition_Object::GetHeuristicArrivalTime() const {
     if (!thisGameObject || targetPos_Internal == Vec2{} || speed <= 0) return -1;
-    return Vec2::Distance(thisGameObject->transform().position().xy(), targetPos_Internal) /
-           speed;
+    return Vec2::Distance(thisGameObject->transform().position().xy(), targetPos_Internal) / speed;
 }
 
 void SetPosition_Object::SelfCompleteEffect() {

@@ -1,5 +1,6 @@
 #include "effects/SetScaleSmooth_Object.h"
 
+#include "effects/EffectTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -18,7 +19,7 @@ void SetScaleSmooth_Object::ActiveScript() {
 void SetScaleSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
     const float dt = engine::Time::fixedDeltaTime();
-    const Vec2 s = Vec2::Lerp(currentScale, targetScale, engine::Clamp01(currentTime / time));
+    const Vec2 s = Vec2::Lerp(currentScale, targetScale, Progress(currentTime, time));
     targetTransform->SetLocalScale({s.x, s.y, 0});
     if (!isBack) {
         if (currentTime >= time) isBack = true;

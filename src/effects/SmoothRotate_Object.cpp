@@ -45,6 +45,4 @@ void SmoothRotate_Object::Reflect(engine::Fields& f) {
     f("stopMotion_drawTime", stopMotion_drawTime);
 }
 
-void SmoothRotate_Object::Methods(engine::MethodTable& m) {
-    m("Init", &SmoothRotate_Object::Init);
-}
+void SmoothRotate_Object::Methods(engine::MethodTable& m) { m("Init", &SmoothRotate_Object::Init); }

@@ -120,6 +120,22 @@ TEST_F(SmoothMover, StopMotionMovesOnlyAtItsInterval) {
     EXPECT_LE(moves, 8);
 }
 
+TEST_F(SmoothMover, TakingNoTimeJumpsToTheTarget) {
+    mover.time = 0;
+    mover.isSetDeltaPos = false;
+    mover.thisRenderer = &look;
+    mover.isFadeIn = true;
+    Register();
+    int calls = 0;
+    mover.CompleteEffect += [&] { ++calls; };
+    mover.ActiveScript();
+    FixedSteps(1);
+    EXPECT_EQ(coin.transform().position(), (Vec3{5, 1, 0}));
+    EXPECT_FLOAT_EQ(look.color.a, 0.6f);
+    FixedSteps(1);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(SmoothMoverFade, WithoutARendererTheFadeStepFails) {
     engine::testing::Driver game;
     auto* go = GameObject::Create("Lonely");
