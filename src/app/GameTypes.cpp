@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "data/DataManager.h"
+#include "effects/EffectTypes.h"
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "frontend/StoreFinder.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterSoundTypes();
     RegisterObjectTypes();
     RegisterInputTypes();
+    RegisterEffectTypes();
     engine::Types::Register<DataManager>("DataManager");
     engine::Types::Register<CustomerManager>("CustomerManager");
     engine::Types::Register<StoreFinder>("StoreFinder");

@@ -1,0 +1,32 @@
+#include "effects/Rotate_TargetObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Math.h"
+
+void Rotate_TargetObject::Start() {
+    maxDistance = DistanceToTarget();
+    InteractionBegin();
+}
+
+float Rotate_TargetObject::DistanceToTarget() const {
+    return engine::Vec2::Distance(transform().position().xy(), target->transform().position().xy());
+}
+
+void Rotate_TargetObject::InteractionPlay() {
+    const float d = DistanceToTarget();
+    // Starting on the target leaves no distance to follow: the turn is complete.
+    weight = maxDistance > 0 ? std::clamp((maxDistance - d) / maxDistance, 0.0f, 1.0f) : 1.0f;
+    if (d <= roundUpDistance) {
+        weight = 1;
+        SelfDestroyOnlyScript();
+    }
+    transform().SetRotation(engine::Lerp(startZAngle, targetZAngle, weight));
+}
+
+void Rotate_TargetObject::Reflect(engine::Fields& f) {
+    f("target", target);
+    f("startZAngle", startZAngle);
+    f("targetZAngle", targetZAngle);
+    f("roundUpDistance", roundUpDistance);
+}

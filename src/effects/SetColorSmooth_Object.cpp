@@ -1,0 +1,46 @@
+#include "effects/SetColorSmooth_Object.h"
+
+#include "effects/EffectTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+void SetColorSmooth_Object::ActiveScript() {
+    if (isActive) return;
+    isActive = true;
+    if (!targetRenderer) targetRenderer = GetComponent<engine::SpriteRenderer>();
+    currentColor = targetRenderer->color;
+    CompleteEffect += [this] { SelfCompleteEffect(); };
+    if (!StartEffect.empty()) StartEffect.Invoke();
+}
+
+void SetColorSmooth_Object::PassiveFixedUpdate() {
+    if (IsDestroy() || !isActive) return;
+    const float dt = engine::Time::fixedDeltaTime();
+    targetRenderer->color =
+        engine::Color::Lerp(currentColor, targetColor, Progress(currentTime, time));
+    if (!isBack) {
+        if (currentTime >= time) isBack = true;
+        currentTime += dt;
+    } else {
+        if (currentTime <= 0) CompleteEffect.Invoke();
+        // The way back takes half as long as the way out.
+        currentTime -= 2 * dt;
+    }
+}
+
+void SetColorSmooth_Object::SelfCompleteEffect() {
+    CompleteEffect.Clear();
+    StartEffect.Clear();
+    isActive = false;
+    isBack = false;
+}
+
+void SetColorSmooth_Object::Reflect(engine::Fields& f) {
+    f("targetRenderer", targetRenderer);
+    f("time", time);
+    f("targetColor", targetColor);
+}
+
+void SetColorSmooth_Object::Methods(engine::MethodTable& m) {
+    m("ActiveScript", &SetColorSmooth_Object::ActiveScript);
+}

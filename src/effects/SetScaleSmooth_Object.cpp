@@ -1,0 +1,48 @@
+#include "effects/SetScaleSmooth_Object.h"
+
+#include "effects/EffectTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+using engine::Vec2;
+
+void SetScaleSmooth_Object::ActiveScript() {
+    if (isActive) return;
+    isActive = true;
+    if (!targetTransform) targetTransform = &transform();
+    targetScale = {scale, scale};
+    currentScale = targetTransform->localScale().xy();
+    CompleteEffect += [this] { SelfCompleteEffect(); };
+    if (!StartEffect.empty()) StartEffect.Invoke();
+}
+
+void SetScaleSmooth_Object::PassiveFixedUpdate() {
+    if (IsDestroy() || !isActive) return;
+    const float dt = engine::Time::fixedDeltaTime();
+    const Vec2 s = Vec2::Lerp(currentScale, targetScale, Progress(currentTime, time));
+    targetTransform->SetLocalScale({s.x, s.y, 0});
+    if (!isBack) {
+        if (currentTime >= time) isBack = true;
+        currentTime += dt;
+    } else {
+        if (currentTime <= 0) CompleteEffect.Invoke();
+        currentTime -= dt;
+    }
+}
+
+void SetScaleSmooth_Object::SelfCompleteEffect() {
+    CompleteEffect.Clear();
+    StartEffect.Clear();
+    isActive = false;
+    isBack = false;
+}
+
+void SetScaleSmooth_Object::Reflect(engine::Fields& f) {
+    f("targetTransform", targetTransform);
+    f("time", time);
+    f("scale", scale);
+}
+
+void SetScaleSmooth_Object::Methods(engine::MethodTable& m) {
+    m("ActiveScript", &SetScaleSmooth_Object::ActiveScript);
+}
