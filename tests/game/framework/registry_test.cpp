@@ -10,9 +10,9 @@
 
 namespace {
 
-using Registry = GameFixture;
+using SingletonRegistry = GameFixture;
 
-TEST_F(Registry, NewerManagerReplacesTheOlderAndSaysSo) {
+TEST_F(SingletonRegistry, NewerManagerReplacesTheOlderAndSaysSo) {
     engine::LogCapture log;
     auto* first = engine::GameObject::Create("A")->AddComponent<CoroutineManager>();
     engine::Ref<CoroutineManager> firstRef(first);
@@ -24,7 +24,7 @@ TEST_F(Registry, NewerManagerReplacesTheOlderAndSaysSo) {
     EXPECT_NE(engine::GameObject::Find("A"), nullptr) << "its object stays";
 }
 
-TEST_F(Registry, NewerGameInstanceTakesTheWholeOldObjectQuietly) {
+TEST_F(SingletonRegistry, NewerGameInstanceTakesTheWholeOldObjectQuietly) {
     engine::LogCapture log;
     auto* first = engine::GameObject::Create("Old")->AddComponent<TaviGameInstance>();
     engine::Ref<engine::GameObject> oldObject(&first->gameObject());
@@ -38,7 +38,7 @@ TEST_F(Registry, NewerGameInstanceTakesTheWholeOldObjectQuietly) {
         EXPECT_EQ(&scene->gameObject(), &second->gameObject()) << "the list is rebuilt on the new one";
 }
 
-TEST_F(Registry, ManagersSurviveSceneLoads) {
+TEST_F(SingletonRegistry, ManagersSurviveSceneLoads) {
     game.LoadScene("Stage1");
     auto* game1 = TaviSingleton::FindInstance<TaviGameInstance>();
     ASSERT_NE(game1, nullptr);
@@ -80,7 +80,7 @@ TEST(WaitCache, OneInstructionPerDuration) {
     EXPECT_EQ(CoroutineAPI::WaitForSeconds(0.25f).seconds, 0.25f);
 }
 
-TEST_F(Registry, ClearExitWithoutAnAdsManagerStillGoesBackToTheMap) {
+TEST_F(SingletonRegistry, ClearExitWithoutAnAdsManagerStillGoesBackToTheMap) {
     game.LoadScene("Stage3");
     TaviSingleton::FindInstance<TaviGameInstance>()->OnStageClearExit();
     game.Step();
