@@ -1,5 +1,9 @@
 #include "app/GameTypes.h"
 
+#include "data/DataTypes.h"
 #include "framework/FrameworkTypes.h"
 
-void RegisterGameTypes() { RegisterFrameworkTypes(); }
+void RegisterGameTypes() {
+    RegisterFrameworkTypes();
+    RegisterDataTypes();
+}
