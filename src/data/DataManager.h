@@ -69,10 +69,11 @@ public:
     // for a field of the wrong shape.
     template <class T>
     static std::shared_ptr<T> LoadObjectData(const std::string& sJsonData) {
-        return LoadObjectData<T>(engine::LenientJson::Parse(sJsonData));
+        return LoadObjectDataFromJson<T>(engine::LenientJson::Parse(sJsonData));
     }
+    // The same for a record already parsed.
     template <class T>
-    static std::shared_ptr<T> LoadObjectData(const nlohmann::json& json) {
+    static std::shared_ptr<T> LoadObjectDataFromJson(const nlohmann::json& json) {
         ObjectData plain;
         ReadRecord(json, plain);
         if (plain.sTypeName != T::ClassName) return nullptr;
@@ -111,7 +112,7 @@ private:
     static std::shared_ptr<T> LoadRecordOf(const nlohmann::json& json,
                                            const std::filesystem::path& file) {
         try {
-            return LoadObjectData<T>(json);
+            return LoadObjectDataFromJson<T>(json);
         } catch (const std::runtime_error& e) {
             FailInFile(file, e);
         }

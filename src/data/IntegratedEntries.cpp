@@ -10,7 +10,7 @@ namespace {
 
 template <class T>
 std::shared_ptr<ObjectData> Load(const nlohmann::json& json) {
-    return DataManager::LoadObjectData<T>(json);
+    return DataManager::LoadObjectDataFromJson<T>(json);
 }
 
 using Kind = IntegratedEntry::Kind;
