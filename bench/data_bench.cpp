@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "data/DataManager.h"
 #include "engine/core/Runtime.h"
@@ -69,11 +68,10 @@ private:
                 {{"name", "s" + std::to_string(i)},
                  {"rect", {kSize * (i % kColumns), kSize * (i / kColumns), kSize, kSize}},
                  {"pivot", {0.5, 0.5}}});
-        std::ofstream(base.string() + ".atlas.json")
-            << nlohmann::json{{"image", base.filename().string() + ".png"},
-                              {"pixelsPerUnit", 100},
-                              {"sprites", sprites}}
-                   .dump();
+        std::ofstream(base.string() + ".atlas.json") << nlohmann::json{
+            {"image", base.filename().string() + ".png"},
+            {"pixelsPerUnit", 100},
+            {"sprites", sprites}}.dump();
     }
 
     std::filesystem::path root_;

@@ -9,11 +9,11 @@ public:
     ContainerData() { sTypeName = ClassName; }
 };
 
-#define ICECREAM_CONTAINER_CLASS(Name)                      \
-    class Name : public ContainerData {                     \
-    public:                                                 \
-        static constexpr const char* ClassName = #Name;     \
-        Name() { sTypeName = ClassName; }                   \
+#define ICECREAM_CONTAINER_CLASS(Name)                  \
+    class Name : public ContainerData {                 \
+    public:                                             \
+        static constexpr const char* ClassName = #Name; \
+        Name() { sTypeName = ClassName; }               \
     }
 
 ICECREAM_CONTAINER_CLASS(Con_ContainerData);

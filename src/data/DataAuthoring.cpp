@@ -36,10 +36,8 @@ void DataManager::FileDiet(const std::filesystem::path& assetsRoot) {
 
 void DataManager::SaveJsonData(ObjectData& _pData, const std::string& _Path,
                                const std::filesystem::path& assetsRoot) {
-    const std::string relative =
-        "DataTable/" + _Path + "/" + _pData.sTypeName + "/" + _pData.sName;
-    if (!engine::StaysInside(_Path) || !IsPlainName(_pData.sTypeName) ||
-        !IsPlainName(_pData.sName))
+    const std::string relative = "DataTable/" + _Path + "/" + _pData.sTypeName + "/" + _pData.sName;
+    if (!engine::StaysInside(_Path) || !IsPlainName(_pData.sTypeName) || !IsPlainName(_pData.sName))
         throw engine::ContentError(relative, "not a source file path inside the data tables");
     WriteTextFile(InAssets(assetsRoot, relative), WriteRecord(_pData));
 }

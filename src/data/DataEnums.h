@@ -21,7 +21,14 @@ enum class IceCreamIndex : int {
 };
 
 // The phase of a touch.
-enum class InputType : int { None = -1, Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+enum class InputType : int {
+    None = -1,
+    Began = 0,
+    Moved = 1,
+    Stationary = 2,
+    Ended = 3,
+    Canceled = 4
+};
 
 // The state a UI controller is opened in. 4 is not used.
 enum class UIState : int { Disable = 0, None = 1, Intro = 2, Setting = 3, Popup = 5 };

@@ -23,14 +23,14 @@ void DataManager::RegistAllJson() {
     if (!asset) Fail("no such file in the assets");
     dataFile_ = asset->file.string();
     const nlohmann::json all = engine::LenientJson::Parse(asset->text, dataFile_);
-    if (!all.is_object()) Fail("expected an object of records, got " + std::string(all.type_name()));
+    if (!all.is_object())
+        Fail("expected an object of records, got " + std::string(all.type_name()));
 
     for (const IntegratedEntry& entry : IntegratedEntries()) {
         const std::string where = std::string("entry ") + entry.property;
         const auto value = all.find(entry.property);
         if (value == all.end()) Fail(where + ": missing");
-        if (!value->is_object())
-            Fail(where + ": expected a record object, got " + value->dump());
+        if (!value->is_object()) Fail(where + ": expected a record object, got " + value->dump());
         std::shared_ptr<ObjectData> record;
         try {
             record = entry.load(*value);
@@ -45,11 +45,13 @@ void DataManager::File(const IntegratedEntry& entry, std::shared_ptr<ObjectData>
     const std::string where = std::string("entry ") + entry.property;
     const std::string name = record->sName;
     if (entry.kind == IntegratedEntry::Kind::Stage) {
-        if (sceneDataDic_.count(name)) Fail(where + ": a stage named '" + name + "' is already filed");
+        if (sceneDataDic_.count(name))
+            Fail(where + ": a stage named '" + name + "' is already filed");
         sceneDataDic_[name] = std::static_pointer_cast<SceneData>(record);
         return;
     }
-    if (objectDataDic_.count(name)) Fail(where + ": a record named '" + name + "' is already filed");
+    if (objectDataDic_.count(name))
+        Fail(where + ": a record named '" + name + "' is already filed");
     if (entry.kind == IntegratedEntry::Kind::Flavour) {
         auto flavour = std::static_pointer_cast<IceCreamData>(record);
         if (const auto it = iceCreamDataDic_.find(flavour->index); it != iceCreamDataDic_.end())
@@ -85,9 +87,8 @@ void CutSheet(const std::string& sheetPath, std::size_t perFlavour,
         if (first + perFlavour > count)
             throw engine::ContentError(
                 file, "flavour '" + flavour->second->sName + "' needs sprites " +
-                          std::to_string(first) + " to " +
-                          std::to_string(first + perFlavour - 1) + ", the sheet has " +
-                          std::to_string(count) + missing);
+                          std::to_string(first) + " to " + std::to_string(first + perFlavour - 1) +
+                          ", the sheet has " + std::to_string(count) + missing);
         DataManager::SpriteList sprites;
         for (std::size_t i = first; i < first + perFlavour; ++i) sprites.push_back(sheet->at(i));
         into[flavour->second->sName] = std::move(sprites);

@@ -2,12 +2,11 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "data/IceCreamData.h"
 #include "data/ObjectData.h"
@@ -44,7 +43,8 @@ public:
     using IndexTable = std::map<int, std::shared_ptr<V>>;
 
     // The integrated data file, a built-in text resource.
-    static inline const std::string integratedDataPath = "DataTable/IntergratedData/IntergratedData";
+    static inline const std::string integratedDataPath =
+        "DataTable/IntergratedData/IntergratedData";
 
     const NameTable<ObjectData>& objectDataDic() const { return objectDataDic_; }
     const IndexTable<IceCreamData>& iceCreamDataDic() const { return iceCreamDataDic_; }

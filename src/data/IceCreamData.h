@@ -20,11 +20,11 @@ public:
 };
 
 // The twelve flavour classes differ only in the class name they carry.
-#define ICECREAM_FLAVOUR_CLASS(Name)                        \
-    class Name : public IceCreamData {                      \
-    public:                                                 \
-        static constexpr const char* ClassName = #Name;     \
-        Name() { sTypeName = ClassName; }                   \
+#define ICECREAM_FLAVOUR_CLASS(Name)                    \
+    class Name : public IceCreamData {                  \
+    public:                                             \
+        static constexpr const char* ClassName = #Name; \
+        Name() { sTypeName = ClassName; }               \
     }
 
 ICECREAM_FLAVOUR_CLASS(Straw_IceCreamData);

@@ -15,8 +15,7 @@ namespace {
 
 int FileDiet(const std::filesystem::path& root) {
     DataManager::FileDiet(root);
-    std::printf("%s\n",
-                (root / TextAsset::RelativeFile(DataManager::integratedDataPath)).c_str());
+    std::printf("%s\n", (root / TextAsset::RelativeFile(DataManager::integratedDataPath)).c_str());
     return 0;
 }
 
@@ -33,8 +32,9 @@ int main(int argc, char** argv) {
 
     std::filesystem::path root = "assets";
     auto* diet = app.add_subcommand(
-        "file-diet", "Rebuild Resources/DataTable/IntergratedData/IntergratedData.json under the "
-                     "asset folder from the per-record source files beside it");
+        "file-diet",
+        "Rebuild Resources/DataTable/IntergratedData/IntergratedData.json under the "
+        "asset folder from the per-record source files beside it");
     diet->add_option("--root", root, "The asset folder (holding Resources/)")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();

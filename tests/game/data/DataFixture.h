@@ -1,9 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "data/DataManager.h"
 #include "engine/content/ContentError.h"
@@ -29,7 +28,9 @@ inline nlohmann::json RealData() { return engine::LenientJson::ParseFile(Integra
 // flavour sheets of n tiny sprites named <prefix>0 .. <prefix>(n-1).
 class DataTest : public ::testing::Test {
 protected:
-    void WriteData(const std::string& text) { render_test::WriteText(IntegratedFile(dir.path()), text); }
+    void WriteData(const std::string& text) {
+        render_test::WriteText(IntegratedFile(dir.path()), text);
+    }
     void WriteData(const nlohmann::json& data) { WriteData(data.dump()); }
 
     void WriteSheet(const std::string& sheetPath, int count, const std::string& prefix) {

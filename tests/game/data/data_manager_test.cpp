@@ -13,9 +13,9 @@
 namespace data_test {
 namespace {
 
+using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using nlohmann::json;
 
 std::vector<std::string> Names(const DataManager::IndexTable<IceCreamData>& table) {
     std::vector<std::string> names;
@@ -133,38 +133,43 @@ INSTANTIATE_TEST_SUITE_P(
     DataManager, LoadFailures,
     ::testing::Values(
         LoadFailure{"MissingFile", nullptr, {"no such file"}, 0},
-        LoadFailure{"NotJson", [] { return std::string("{Straw_IceCreamData:{\"index\":0,"); },
-                    {":1:"}, 0},
-        LoadFailure{"NotAnObject", [] { return std::string("[1,2]"); },
-                    {"expected an object of records"}, 0},
+        LoadFailure{
+            "NotJson", [] { return std::string("{Straw_IceCreamData:{\"index\":0,"); }, {":1:"}, 0},
+        LoadFailure{"NotAnObject",
+                    [] { return std::string("[1,2]"); },
+                    {"expected an object of records"},
+                    0},
         LoadFailure{"MissingEntry",
                     [] { return Edited([](json& d) { d.erase("Mint_IceCreamData"); }).dump(); },
-                    {"entry Mint_IceCreamData: missing"}, 2},
+                    {"entry Mint_IceCreamData: missing"},
+                    2},
         LoadFailure{"EntryNotARecord",
                     [] { return Edited([](json& d) { d["Cup_ContainerData"] = 3; }).dump(); },
-                    {"entry Cup_ContainerData: expected a record object"}, 12},
-        LoadFailure{"DuplicateName",
-                    [] {
-                        return Edited([](json& d) { d["Mango_IceCreamData"]["sName"] = "Straw"; })
-                            .dump();
-                    },
-                    {"entry Mango_IceCreamData: a record named 'Straw' is already filed"}, 1},
-        LoadFailure{"DuplicateIndex",
-                    [] {
-                        return Edited([](json& d) { d["Choco_IceCreamData"]["index"] = 2; }).dump();
-                    },
-                    {"entry Choco_IceCreamData: flavour index 2 is already filed by 'Mint'"}, 3},
-        LoadFailure{"FieldOfTheWrongShape",
-                    [] {
-                        return Edited([](json& d) { d["Straw_IceCreamData"]["isSpecial"] = 1; })
-                            .dump();
-                    },
-                    {"entry Straw_IceCreamData: field 'isSpecial'"}, 0}),
+                    {"entry Cup_ContainerData: expected a record object"},
+                    12},
+        LoadFailure{
+            "DuplicateName",
+            [] {
+                return Edited([](json& d) { d["Mango_IceCreamData"]["sName"] = "Straw"; }).dump();
+            },
+            {"entry Mango_IceCreamData: a record named 'Straw' is already filed"},
+            1},
+        LoadFailure{
+            "DuplicateIndex",
+            [] { return Edited([](json& d) { d["Choco_IceCreamData"]["index"] = 2; }).dump(); },
+            {"entry Choco_IceCreamData: flavour index 2 is already filed by 'Mint'"},
+            3},
+        LoadFailure{
+            "FieldOfTheWrongShape",
+            [] { return Edited([](json& d) { d["Straw_IceCreamData"]["isSpecial"] = 1; }).dump(); },
+            {"entry Straw_IceCreamData: field 'isSpecial'"},
+            0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataTest, RecordsOfAnotherClassAreSkipped) {
     WriteData(Edited([](json& d) {
-        for (int n = 1; n <= 5; ++n) d["Stage" + std::to_string(n) + "Data"]["sTypeName"] = "SceneData";
+        for (int n = 1; n <= 5; ++n)
+            d["Stage" + std::to_string(n) + "Data"]["sTypeName"] = "SceneData";
         d["Jew_IceCreamData"]["sTypeName"] = "Spicy_IceCreamData";
     }));
     DataManager& data = Dormant();
@@ -201,21 +206,30 @@ TEST_P(StageSelections, KeyTheStageFlavoursInListOrder) {
 INSTANTIATE_TEST_SUITE_P(
     DataManager, StageSelections,
     ::testing::Values(
-        StageSelection{"Stage1", [](json&) {}, {"Stage1"},
-                       {"Straw", "Mango", "Mint", "Choco", "GreenTea", "Sherbet", "Vanilla",
-                        "Cheese"}},
-        StageSelection{"Stage3AfterStage1", [](json&) {}, {"Stage1", "Stage3"},
+        StageSelection{
+            "Stage1",
+            [](json&) {},
+            {"Stage1"},
+            {"Straw", "Mango", "Mint", "Choco", "GreenTea", "Sherbet", "Vanilla", "Cheese"}},
+        StageSelection{"Stage3AfterStage1",
+                       [](json&) {},
+                       {"Stage1", "Stage3"},
                        {"Straw", "Mango", "Mint", "Choco", "Cherry", "Jew", "Vanilla", "Cheese"}},
-        StageSelection{"UnknownStageKeepsThePrevious", [](json&) {}, {"Stage5", "Stage9"},
+        StageSelection{"UnknownStageKeepsThePrevious",
+                       [](json&) {},
+                       {"Stage5", "Stage9"},
                        {"Straw", "Mango", "Mint", "Choco", "Cherry", "Jew", "Spicy", "Rainbow"}},
-        StageSelection{"ListMissingTakesTheClassDefault",
-                       [](json& d) { d["Stage2Data"].erase("iceCreamIndexList"); },
-                       {"Stage2"},
-                       {"Straw", "Mango", "Mint", "Choco", "Cherry", "Sherbet", "Vanilla",
-                        "Cheese"}},
+        StageSelection{
+            "ListMissingTakesTheClassDefault",
+            [](json& d) { d["Stage2Data"].erase("iceCreamIndexList"); },
+            {"Stage2"},
+            {"Straw", "Mango", "Mint", "Choco", "Cherry", "Sherbet", "Vanilla", "Cheese"}},
         StageSelection{"AuthoredListWins",
-                       [](json& d) { d["Stage4Data"]["iceCreamIndexList"] = {11, 0}; },
-                       {"Stage4"}, {"Rainbow", "Straw"}}),
+                       [](json& d) {
+                           d["Stage4Data"]["iceCreamIndexList"] = {11, 0};
+                       },
+                       {"Stage4"},
+                       {"Rainbow", "Straw"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataTest, AStageNamingAnUnloadedFlavourStopsTheSelection) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <vector>
 
 #include "data/ObjectPosData.h"
 
@@ -8,71 +8,87 @@ namespace {
 
 using engine::Vec2;
 
+enum class Ask { Container, ContainerForScoops, Scoop, Spoon, Topping };
+
 struct PosRow {
-    const char* what;
-    std::function<Vec2(ObjectPosData&)> ask;
-    Vec2 rack, bubble, popup;
+    Ask ask;
+    const char* container;
+    int index;
+    Vec2 rack, bubble;
 };
 
-struct AngleRow {
-    const char* what;
-    std::function<float(ObjectPosData&)> ask;
-    float rack, bubble;
-};
-
-void ExpectNear(Vec2 actual, Vec2 expected, const char* table) {
-    EXPECT_FLOAT_EQ(actual.x, expected.x) << table;
-    EXPECT_FLOAT_EQ(actual.y, expected.y) << table;
+Vec2 Position(ObjectPosData& table, const PosRow& row) {
+    switch (row.ask) {
+        case Ask::Container:
+            return table.GetContainer_LocalPos(row.container);
+        case Ask::ContainerForScoops:
+            return table.GetContainer_LocalPos(row.container, row.index);
+        case Ask::Scoop:
+            return table.GetIceCream_LocalPos(row.container, row.index);
+        case Ask::Spoon:
+            return table.GetSpoon_LocalPos(row.container, row.index);
+        case Ask::Topping:
+            return table.GetTopping_LocalPos(row.container, row.index);
+    }
+    return {};
 }
 
+// Every row is asked of the rack's table, the bubble's table and the popup's (all zero).
 TEST(PositionTables, RowsByContainerAndIndex) {
     const std::vector<PosRow> rows{
-        {"container Corn", [](auto& t) { return t.GetContainer_LocalPos("Corn"); }, {-0.06f, 0.3f}, {}, {}},
-        {"container Pint", [](auto& t) { return t.GetContainer_LocalPos("Pint"); }, {0, 0.5f}, {}, {}},
-        {"container Cup, 2 scoops", [](auto& t) { return t.GetContainer_LocalPos("Cup", 1); }, {}, {0.15f, -0.23f}, {}},
-        {"container Corn, 3 scoops", [](auto& t) { return t.GetContainer_LocalPos("Corn", 2); }, {}, {0.08f, -0.36f}, {}},
-        {"container Corn, no scoop", [](auto& t) { return t.GetContainer_LocalPos("Corn", -1); }, {}, {}, {}},
-        {"container Pint, 4 scoops", [](auto& t) { return t.GetContainer_LocalPos("Pint", 3); }, {}, {}, {}},
-        {"scoop Cup 0", [](auto& t) { return t.GetIceCream_LocalPos("Cup", 0); }, {-0.027f, 0.29f}, {-0.138f, 0.227f}, {}},
-        {"scoop Pint 2", [](auto& t) { return t.GetIceCream_LocalPos("Pint", 2); }, {-0.128f, 1}, {-0.238f, 0.678f}, {}},
-        {"scoop Corn 4", [](auto& t) { return t.GetIceCream_LocalPos("Corn", 4); }, {0, 2.6f}, {}, {}},
-        {"scoop Cup 5", [](auto& t) { return t.GetIceCream_LocalPos("Cup", 5); }, {0.07f, 1.77f}, {}, {}},
-        {"scoop Cup -1", [](auto& t) { return t.GetIceCream_LocalPos("Cup", -1); }, {0.07f, 1.77f}, {}, {}},
-        {"scoop Con 0", [](auto& t) { return t.GetIceCream_LocalPos("Con", 0); }, {}, {}, {}},
-        {"spoon Corn 1", [](auto& t) { return t.GetSpoon_LocalPos("Corn", 1); }, {-0.68f, 1.18f}, {-0.32f, 2.18f}, {}},
-        {"spoon Pint 2", [](auto& t) { return t.GetSpoon_LocalPos("Pint", 2); }, {0.74f, 0.84f}, {0.466f, 0.639f}, {}},
-        {"spoon Cup 3", [](auto& t) { return t.GetSpoon_LocalPos("Cup", 3); }, {}, {}, {}},
-        {"topping", [](auto& t) { return t.GetTopping_LocalPos("Candy", 0); }, {}, {}, {}},
+        {Ask::Container, "Corn", 0, {-0.06f, 0.3f}, {}},
+        {Ask::Container, "Pint", 0, {0, 0.5f}, {}},
+        {Ask::Container, "Con", 0, {}, {}},
+        {Ask::ContainerForScoops, "Cup", 1, {}, {0.15f, -0.23f}},
+        {Ask::ContainerForScoops, "Corn", 2, {}, {0.08f, -0.36f}},
+        {Ask::ContainerForScoops, "Pint", 0, {}, {0.05f, -0.139f}},
+        {Ask::ContainerForScoops, "Corn", -1, {}, {}},
+        {Ask::ContainerForScoops, "Pint", 3, {}, {}},
+        {Ask::Scoop, "Cup", 0, {-0.027f, 0.29f}, {-0.138f, 0.227f}},
+        {Ask::Scoop, "Pint", 2, {-0.128f, 1}, {-0.238f, 0.678f}},
+        {Ask::Scoop, "Corn", 4, {0, 2.6f}, {}},
+        {Ask::Scoop, "Cup", 5, {0.07f, 1.77f}, {}},
+        {Ask::Scoop, "Cup", -1, {0.07f, 1.77f}, {}},
+        {Ask::Scoop, "Corn", 9, {0.01f, 3}, {}},
+        {Ask::Scoop, "Con", 0, {}, {}},
+        {Ask::Spoon, "Corn", 1, {-0.68f, 1.18f}, {-0.32f, 2.18f}},
+        {Ask::Spoon, "Pint", 2, {0.74f, 0.84f}, {0.466f, 0.639f}},
+        {Ask::Spoon, "Cup", 3, {}, {}},
+        {Ask::Spoon, "Con", 0, {}, {}},
+        {Ask::Topping, "Candy", 0, {}, {}},
     };
     InGamePosData rack;
     InGameOrderPosData bubble;
     PopupPosData popup;
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        ExpectNear(row.ask(rack), row.rack, "rack");
-        ExpectNear(row.ask(bubble), row.bubble, "bubble");
-        ExpectNear(row.ask(popup), row.popup, "popup");
+        SCOPED_TRACE(::testing::Message()
+                     << row.container << " " << row.index << " ask " << static_cast<int>(row.ask));
+        EXPECT_EQ(Position(rack, row), row.rack);
+        EXPECT_EQ(Position(bubble, row), row.bubble);
+        EXPECT_EQ(Position(popup, row), Vec2{});
     }
 }
 
+struct AngleRow {
+    const char* container;
+    int index;
+    float rack, bubble;
+};
+
 TEST(PositionTables, SpoonAngles) {
     const std::vector<AngleRow> rows{
-        {"Corn 0", [](auto& t) { return t.GetSpoon_Angle("Corn", 0); }, 150, 150},
-        {"Cup 0", [](auto& t) { return t.GetSpoon_Angle("Cup", 0); }, 150, 170},
-        {"Pint 1", [](auto& t) { return t.GetSpoon_Angle("Pint", 1); }, 160, 145},
-        {"Cup 2", [](auto& t) { return t.GetSpoon_Angle("Cup", 2); }, 200, 200},
-        {"Pint 3", [](auto& t) { return t.GetSpoon_Angle("Pint", 3); }, 0, 0},
-        {"Con 0", [](auto& t) { return t.GetSpoon_Angle("Con", 0); }, 0, 0},
-        {"topping", [](auto& t) { return t.GetTopping_Angle("Candy", 1); }, 0, 0},
+        {"Corn", 0, 150, 150}, {"Cup", 0, 150, 170}, {"Pint", 1, 160, 145},
+        {"Cup", 2, 200, 200},  {"Pint", 3, 0, 0},    {"Con", 0, 0, 0},
     };
     InGamePosData rack;
     InGameOrderPosData bubble;
     PopupPosData popup;
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(row.ask(rack), row.rack);
-        EXPECT_EQ(row.ask(bubble), row.bubble);
-        EXPECT_EQ(row.ask(popup), 0);
+        SCOPED_TRACE(::testing::Message() << row.container << " " << row.index);
+        EXPECT_EQ(rack.GetSpoon_Angle(row.container, row.index), row.rack);
+        EXPECT_EQ(bubble.GetSpoon_Angle(row.container, row.index), row.bubble);
+        EXPECT_EQ(popup.GetSpoon_Angle(row.container, row.index), 0);
+        EXPECT_EQ(rack.GetTopping_Angle(row.container, row.index), 0);
     }
 }
 

@@ -25,11 +25,31 @@ struct StageDefaults {
 TEST(Records, StagesCarryTheirDefaultListsAndNames) {
     const std::vector<StageDefaults> rows{
         {std::make_shared<SceneData>(), "SceneData", "", {}, {}},
-        {std::make_shared<Stage1Data>(), "Stage1Data", "Stage1", {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3}},
-        {std::make_shared<Stage2Data>(), "Stage2Data", "Stage2", {0, 1, 2, 3, 8, 5, 6, 7}, {0, 1, 2, 3}},
-        {std::make_shared<Stage3Data>(), "Stage3Data", "Stage3", {0, 1, 2, 3, 8, 9, 6, 7}, {0, 1, 2, 3, 4}},
-        {std::make_shared<Stage4Data>(), "Stage4Data", "Stage4", {0, 1, 2, 3, 8, 9, 10, 7}, {0, 1, 2, 3, 4}},
-        {std::make_shared<Stage5Data>(), "Stage5Data", "Stage5", {0, 1, 2, 3, 8, 9, 10, 11}, {0, 1, 2, 3, 4}},
+        {std::make_shared<Stage1Data>(),
+         "Stage1Data",
+         "Stage1",
+         {0, 1, 2, 3, 4, 5, 6, 7},
+         {0, 1, 2, 3}},
+        {std::make_shared<Stage2Data>(),
+         "Stage2Data",
+         "Stage2",
+         {0, 1, 2, 3, 8, 5, 6, 7},
+         {0, 1, 2, 3}},
+        {std::make_shared<Stage3Data>(),
+         "Stage3Data",
+         "Stage3",
+         {0, 1, 2, 3, 8, 9, 6, 7},
+         {0, 1, 2, 3, 4}},
+        {std::make_shared<Stage4Data>(),
+         "Stage4Data",
+         "Stage4",
+         {0, 1, 2, 3, 8, 9, 10, 7},
+         {0, 1, 2, 3, 4}},
+        {std::make_shared<Stage5Data>(),
+         "Stage5Data",
+         "Stage5",
+         {0, 1, 2, 3, 8, 9, 10, 11},
+         {0, 1, 2, 3, 4}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typeName);
@@ -66,8 +86,8 @@ TEST(Records, ANewOrderIsEmpty) {
     EXPECT_EQ(order.spoonCount, 0);
 }
 
-constexpr const char* kMint =
-    R"({"index":2,"sName":"Mint","sTypeName":"Mint_IceCreamData","appearanceWeight":5,"isSpecial":false})";
+constexpr const char* kMint = R"({"index":2,"sName":"Mint","sTypeName":"Mint_IceCreamData",)"
+                              R"("appearanceWeight":5,"isSpecial":false})";
 
 TEST(Records, AFlavourIsReadOnlyAsItsOwnClass) {
     const auto mint = DataManager::LoadObjectData<Mint_IceCreamData>(kMint);
@@ -105,12 +125,14 @@ TEST(Records, WrittenInDeclarationOrderBaseFirst) {
     cherry.appearanceWeight = 4;
     cherry.isSpecial = true;
     EXPECT_EQ(WriteRecord(cherry),
-              R"({"index":8,"sName":"Cherry","sTypeName":"Cherry_IceCreamData","appearanceWeight":4,"isSpecial":true})");
+              R"({"index":8,"sName":"Cherry","sTypeName":"Cherry_IceCreamData",)"
+              R"("appearanceWeight":4,"isSpecial":true})");
     OrderData order;
     order.container = "Cup";
     order.iceCreamList = {"Mint", "Choco"};
     EXPECT_EQ(WriteRecord(order),
-              R"({"index":-1,"sName":"","sTypeName":"OrderData","container":"Cup","iceCreamList":["Mint","Choco"],"spoonCount":0})");
+              R"({"index":-1,"sName":"","sTypeName":"OrderData",)"
+              R"("container":"Cup","iceCreamList":["Mint","Choco"],"spoonCount":0})");
 }
 
 // Every committed source file is one record of its entry's class, exactly as SaveJsonData
@@ -147,7 +169,9 @@ TEST(Records, SaveJsonDataKeepsRecordNamesInsideTheTables) {
 TEST(Records, LoadJsonDataReadsAFileOrAnAssetAndGivesNoneWithout) {
     TempDir dir;
     WriteBytes(dir / "Mint.json", kMint);
-    EXPECT_EQ(DataManager::LoadJsonData_FromPath<Mint_IceCreamData>(dir / "Mint.json")->appearanceWeight, 5);
+    EXPECT_EQ(
+        DataManager::LoadJsonData_FromPath<Mint_IceCreamData>(dir / "Mint.json")->appearanceWeight,
+        5);
     EXPECT_FALSE(DataManager::LoadJsonData_FromPath<Mint_IceCreamData>(dir / "none.json"));
 
     const TextAsset asset{dir / "Mint.json", kMint};
