@@ -1,6 +1,6 @@
 #include "app/GameTypes.h"
 
-#include "data/DataManager.h"
+#include "data/DataTypes.h"
 #include "effects/EffectTypes.h"
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
@@ -12,11 +12,11 @@
 
 void RegisterGameTypes() {
     RegisterFrameworkTypes();
+    RegisterDataTypes();
     RegisterSoundTypes();
     RegisterObjectTypes();
     RegisterInputTypes();
     RegisterEffectTypes();
-    engine::Types::Register<DataManager>("DataManager");
     engine::Types::Register<CustomerManager>("CustomerManager");
     engine::Types::Register<StoreFinder>("StoreFinder");
 }

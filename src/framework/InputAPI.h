@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/GameEnums.h"
+#include "data/DataEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/GameEnums.h"
+#include "data/DataEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/GameEnums.h"
+#include "data/DataEnums.h"
 #include "engine/core/Behaviour.h"
 
 // Base of the screen controllers that scene phases open and switch by state.

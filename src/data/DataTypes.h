@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the data folder's behaviours nameable in scene files.
+void RegisterDataTypes();
