@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "framework/TaviSingleton.h"
+#include "sound/SoundManager.h"
 
 void ChangeSprite_Object::Start() {
     if (!target_SpriteRenderer) {
@@ -21,6 +23,8 @@ void ChangeSprite_Object::InteractionBegin() {
     const bool showsOther = target_SpriteRenderer->sprite == sprite_ToBeChanged;
     target_SpriteRenderer->sprite =
         isSwitchableImage && showsOther ? deltaSprite : sprite_ToBeChanged;
+    if (touchClip)
+        if (auto* sound = TaviSingleton::FindInstance<SoundManager>()) sound->PlaySound(touchClip);
     currentDelayTime = delayTime;
 }
 
@@ -39,4 +43,5 @@ void ChangeSprite_Object::Reflect(engine::Fields& f) {
     f("sprite_ToBeChanged", sprite_ToBeChanged);
     f("delayTime", delayTime);
     f("isSwitchableImage", isSwitchableImage);
+    f("touchClip", touchClip);
 }

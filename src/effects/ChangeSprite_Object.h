@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "data/AudioClipData.h"
 #include "objects/ObjectBase.h"
 
 // A tap shows another picture for `delayTime`, then the first one again. In switchable mode a
@@ -14,6 +15,7 @@ public:
     std::shared_ptr<engine::Sprite> sprite_ToBeChanged;
     float delayTime = 0;
     bool isSwitchableImage = false;
+    engine::Ref<AudioClipData> touchClip;
 
     void InteractionBegin() override;
     void InteractionPlay() override;
