@@ -40,15 +40,17 @@ namespace {
 // as not flagged: like every dead entry it stays and is skipped.
 template <class Flagged, class Destroy>
 void Purge(Flagged flagged, Destroy destroy) {
+    // One pass takes the first kPurgesPerCall flagged entries, as repeated first-match
+    // searches would, without walking the list once per entry.
     auto& list = ObjectAPI::GetTaviObjectList();
-    for (int i = 0; i < ObjectManager::kPurgesPerCall; ++i) {
-        auto it = std::find_if(list.begin(), list.end(),
-                               [&](const engine::Ref<ObjectBase>& e) { return e && flagged(*e); });
-        if (it == list.end()) return;
-        ObjectBase* object = it->get();
-        list.erase(it);
-        destroy(*object);
-    }
+    std::vector<ObjectBase*> purged;
+    std::erase_if(list, [&](const engine::Ref<ObjectBase>& e) {
+        if (static_cast<int>(purged.size()) == ObjectManager::kPurgesPerCall || !e || !flagged(*e))
+            return false;
+        purged.push_back(e.get());
+        return true;
+    });
+    for (ObjectBase* object : purged) destroy(*object);
 }
 
 template <class Call>
