@@ -15,24 +15,17 @@ void SetColorSmooth_Object::ActiveScript() {
 
 void SetColorSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
-    const float dt = engine::Time::fixedDeltaTime();
     targetRenderer->color =
-        engine::Color::Lerp(currentColor, targetColor, Progress(currentTime, time));
-    if (!isBack) {
-        if (currentTime >= time) isBack = true;
-        currentTime += dt;
-    } else {
-        if (currentTime <= 0) CompleteEffect.Invoke();
-        // The way back takes half as long as the way out.
-        currentTime -= 2 * dt;
-    }
+        engine::Color::Lerp(currentColor, targetColor, Progress(clock.currentTime, time));
+    // The way back takes half as long as the way out.
+    if (clock.Step(time, engine::Time::fixedDeltaTime(), 2)) CompleteEffect.Invoke();
 }
 
 void SetColorSmooth_Object::SelfCompleteEffect() {
     CompleteEffect.Clear();
     StartEffect.Clear();
     isActive = false;
-    isBack = false;
+    clock.isBack = false;
 }
 
 void SetColorSmooth_Object::Reflect(engine::Fields& f) {

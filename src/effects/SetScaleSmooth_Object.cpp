@@ -18,23 +18,16 @@ void SetScaleSmooth_Object::ActiveScript() {
 
 void SetScaleSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
-    const float dt = engine::Time::fixedDeltaTime();
-    const Vec2 s = Vec2::Lerp(currentScale, targetScale, Progress(currentTime, time));
+    const Vec2 s = Vec2::Lerp(currentScale, targetScale, Progress(clock.currentTime, time));
     targetTransform->SetLocalScale({s.x, s.y, 0});
-    if (!isBack) {
-        if (currentTime >= time) isBack = true;
-        currentTime += dt;
-    } else {
-        if (currentTime <= 0) CompleteEffect.Invoke();
-        currentTime -= dt;
-    }
+    if (clock.Step(time, engine::Time::fixedDeltaTime(), 1)) CompleteEffect.Invoke();
 }
 
 void SetScaleSmooth_Object::SelfCompleteEffect() {
     CompleteEffect.Clear();
     StartEffect.Clear();
     isActive = false;
-    isBack = false;
+    clock.isBack = false;
 }
 
 void SetScaleSmooth_Object::Reflect(engine::Fields& f) {

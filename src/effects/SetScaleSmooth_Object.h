@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/ThereAndBack.h"
 #include "engine/core/Callbacks.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -28,9 +29,7 @@ private:
     void SelfCompleteEffect();
 
     bool isActive = false;
-    bool isBack = false;
-    // Not reset by a new start: a run begins where the last one ended, at or just below 0.
-    float currentTime = 0;
+    ThereAndBack clock;
     engine::Vec2 currentScale;
     engine::Vec2 targetScale;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+// The clock of an effect that goes out over a set time and comes back.
+struct ThereAndBack {
+    bool isBack = false;
+    // Not reset by a new start: a run begins where the last one ended, at or just below 0.
+    float currentTime = 0;
+
+    // One fixed step of `dt`; the way back runs `backRate` times as fast. True once the way
+    // back is over.
+    bool Step(float time, float dt, float backRate) {
+        if (!isBack) {
+            if (currentTime >= time) isBack = true;
+            currentTime += dt;
+            return false;
+        }
+        const bool over = currentTime <= 0;
+        currentTime -= backRate * dt;
+        return over;
+    }
+};
