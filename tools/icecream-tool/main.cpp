@@ -1,15 +1,24 @@
 // icecream-tool: authoring operations on the game's data tables.
 //   file-diet [--root DIR]  rebuilds the integrated data file from the per-record sources
 //   json FILE               reads FILE with the game's lenient reader, prints compact JSON
+//   check-content [--root DIR --built DIR]
+//                           lists every problem in the scenes, templates and sheets; exit 1
+//                           when there is one
+#include <stdlib.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "ContentCheck.h"
+#include "app/GameTypes.h"
+#include "app/sandbox/SandboxBehaviours.h"
 #include "data/DataManager.h"
 #include "data/TextAsset.h"
 #include "engine/content/LenientJson.h"
+#include "engine/core/Runtime.h"
 
 namespace {
 
@@ -22,6 +31,28 @@ int FileDiet(const std::filesystem::path& root) {
 int PrintJson(const std::filesystem::path& file) {
     std::printf("%s\n", engine::LenientJson::Write(engine::LenientJson::ParseFile(file)).c_str());
     return 0;
+}
+
+// Loads the content as the game would, in a headless runtime whose data folder is thrown away.
+int CheckContentIn(const std::filesystem::path& root, const std::filesystem::path& built) {
+    std::string dataDir = (std::filesystem::temp_directory_path() / "icecream-check-XXXXXX");
+    if (!mkdtemp(dataDir.data())) throw std::runtime_error("cannot create a temporary folder");
+    std::vector<std::string> problems;
+    {
+        engine::RuntimeOptions options;
+        options.headless = true;
+        options.assets = root;
+        options.builtAssets = built;
+        options.dataDir = dataDir;
+        RegisterSandboxTypes();
+        RegisterGameTypes();
+        engine::Runtime runtime(options);
+        problems = CheckContent({root, built});
+    }
+    std::filesystem::remove_all(dataDir);
+    for (const auto& problem : problems) std::printf("%s\n", problem.c_str());
+    if (problems.empty()) std::printf("content: no problems\n");
+    return problems.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -44,9 +75,19 @@ int main(int argc, char** argv) {
         "json", "Read a file with the lenient reader and print it back as compact JSON");
     json->add_option("FILE", file, "The file to read")->required();
 
+    std::filesystem::path checkRoot = ICECREAM_DEFAULT_ASSETS, built = ICECREAM_BUILT_ASSETS;
+    auto* check = app.add_subcommand(
+        "check-content",
+        "Load every scene, template and flavour sheet as the game would and list the problems");
+    check->add_option("--root", checkRoot, "The source asset folder")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    check->add_option("--built", built, "The asset folder the build made")->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*diet) return FileDiet(root);
+        if (*check) return CheckContentIn(checkRoot, built);
         return PrintJson(file);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "icecream-tool: %s\n", e.what());

@@ -59,7 +59,7 @@ class TestAssets {
 public:
     TestAssets() {
         std::string pattern =
-            (std::filesystem::path(testing::TempDir()) / "render-XXXXXX").string();
+            (std::filesystem::path(::testing::TempDir()) / "render-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         root_ = pattern;
         const auto res = root_ / "Resources" / "Test";
@@ -146,14 +146,14 @@ inline SDL_Color PixelAt(const Bitmap& image, int x, int y) {
     return image.At(x, image.height - 1 - y);
 }
 
-inline testing::AssertionResult Near(SDL_Color actual, SDL_Color expected, int tolerance = 0) {
+inline ::testing::AssertionResult Near(SDL_Color actual, SDL_Color expected, int tolerance = 0) {
     auto off = [&](Uint8 a, Uint8 e) { return std::abs(int(a) - int(e)) > tolerance; };
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
-        return testing::AssertionFailure()
+        return ::testing::AssertionFailure()
                << "got rgb(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
                << "), expected rgb(" << int(expected.r) << ", " << int(expected.g) << ", "
                << int(expected.b) << ") within " << tolerance;
-    return testing::AssertionSuccess();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace render_test

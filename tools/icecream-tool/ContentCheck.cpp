@@ -1,0 +1,205 @@
+#include "ContentCheck.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "data/AudioClipData.h"
+#include "data/DataManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Types.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "sound/SoundManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Checker {
+public:
+    explicit Checker(const std::vector<fs::path>& roots)
+        : roots_(roots), resources_(engine::Resources::Current()) {}
+
+    void Scenes() {
+        for (const fs::path& file : FilesUnder("scenes", ".scene.json")) {
+            std::unique_ptr<engine::Scene> scene;
+            try {
+                scene = engine::SceneLoader::LoadFile(resources_, file);
+            } catch (const std::exception& e) {
+                problems_.push_back(e.what());
+                continue;
+            }
+            const std::string where = file.string();
+            std::set<std::string> clips;
+            bool hasSoundManager = false;
+            Walk(*scene, [&](engine::GameObject& go) {
+                for (auto* sound : go.GetComponents<SoundManager>()) {
+                    hasSoundManager = true;
+                    for (const auto& clip : sound->audioClips)
+                        if (clip) clips.insert(clip->name());
+                }
+            });
+            Walk(*scene, [&](engine::GameObject& go) {
+                Operations(where, go);
+                if (hasSoundManager) Sounds(where, go, clips);
+            });
+        }
+    }
+
+    void Templates() {
+        for (const fs::path& file : FilesUnder("Resources", ".prefab.json")) {
+            const std::string path = TemplatePath(file);
+            try {
+                engine::GameObject* root = resources_.LoadTemplate(path);
+                WalkTree(*root, [&](engine::GameObject& go) { Operations(file.string(), go); });
+            } catch (const std::exception& e) {
+                problems_.push_back(e.what());
+            }
+        }
+    }
+
+    // The flavour sheets: three sprites per flavour, then one per flavour, in index order.
+    void FlavourSheets() {
+        Sheet(Resources_Path::iceCreamObject_Imgs, "Obj_ice_", 36);
+        Sheet(Resources_Path::menuIceCreamObject_Imgs, "Obj_menu_ice_", 12);
+    }
+
+    std::vector<std::string> Take() { return std::move(problems_); }
+
+private:
+    template <class F>
+    static void WalkTree(engine::GameObject& go, const F& visit) {
+        visit(go);
+        for (const auto& child : go.children()) WalkTree(*child, visit);
+    }
+    template <class F>
+    static void Walk(engine::Scene& scene, const F& visit) {
+        for (const auto& root : scene.roots()) WalkTree(*root, visit);
+    }
+
+    std::vector<fs::path> FilesUnder(const fs::path& folder, const std::string& suffix) const {
+        std::vector<fs::path> files;
+        for (const fs::path& root : roots_) {
+            if (!fs::is_directory(root / folder)) continue;
+            for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+                const std::string name = entry.path().filename().string();
+                if (name.size() > suffix.size() &&
+                    name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                    files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    // "Prefabs/KELVANO" for <root>/Resources/Prefabs/KELVANO.prefab.json.
+    std::string TemplatePath(const fs::path& file) const {
+        for (const fs::path& root : roots_) {
+            const fs::path relative = file.lexically_relative(root / "Resources");
+            if (!relative.empty() && *relative.begin() != "..") {
+                std::string path = relative.generic_string();
+                return path.substr(0, path.size() - std::string(".prefab.json").size());
+            }
+        }
+        return file.string();
+    }
+
+    static std::string Describe(const engine::GameObject& go) {
+        std::string path = go.name();
+        for (auto* p = go.transform().parent(); p; p = p->parent())
+            path = p->gameObject().name() + "/" + path;
+        return path;
+    }
+
+    void Problem(const std::string& file, const engine::GameObject& go, const std::string& what) {
+        problems_.push_back(file + ": object '" + Describe(go) + "': " + what);
+    }
+
+    void Calls(const std::string& file, const engine::GameObject& go, const char* event,
+               const std::vector<engine::PersistentCall>& calls) {
+        for (const auto& call : calls) {
+            if (!call.target) {
+                Problem(file, go, std::string(event) + " calls '" + call.method +
+                                      "' on no object");
+                continue;
+            }
+            engine::MethodTable methods;
+            call.target->Methods(methods);
+            if (!methods.Find(call.method))
+                Problem(file, go, std::string(event) + " calls '" + call.method + "', which " +
+                                      engine::Types::NameOf(*call.target) + " does not have");
+        }
+    }
+
+    // Animation events go to every component of the animated object with that operation.
+    void Events(const std::string& file, const engine::GameObject& go,
+                const engine::Animator& animator) {
+        if (!animator.controller()) return;
+        engine::MethodTable methods;
+        for (const auto& component : go.components()) component->Methods(methods);
+        for (const auto& state : animator.controller()->states())
+            for (const auto& event : state.clip->events())
+                if (!methods.Find(event.function))
+                    Problem(file, go, "animation '" + state.clip->path() + "' calls '" +
+                                          event.function + "', which no component here has");
+    }
+
+    void Operations(const std::string& file, engine::GameObject& go) {
+        for (auto* button : go.GetComponents<engine::Button>())
+            Calls(file, go, "onClick", button->onClick);
+        for (auto* dropdown : go.GetComponents<engine::Dropdown>())
+            Calls(file, go, "onValueChanged", dropdown->onValueChanged);
+        for (auto* animator : go.GetComponents<engine::Animator>()) Events(file, go, *animator);
+    }
+
+    void Sounds(const std::string& file, const engine::GameObject& go,
+                const std::set<std::string>& clips) {
+        for (auto* data : go.GetComponents<AudioClipData>()) {
+            const std::string name = data->GetAudioClipName();
+            if (!name.empty() && !clips.count(name))
+                Problem(file, go, "plays \"" + name + "\", which the sound manager does not hold");
+        }
+    }
+
+    void Sheet(const std::string& path, const std::string& prefix, std::size_t count) {
+        std::shared_ptr<engine::SpriteSheet> sheet;
+        try {
+            sheet = engine::SpriteSheet::Load(path);
+        } catch (const std::exception& e) {
+            problems_.push_back(e.what());
+            return;
+        }
+        if (sheet->size() != count) {
+            problems_.push_back(sheet->file() + ": " + std::to_string(sheet->size()) +
+                                " sprites, the game needs " + std::to_string(count));
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            if (sheet->at(i)->name() != prefix + std::to_string(i))
+                problems_.push_back(sheet->file() + ": sprite " + std::to_string(i) + " is '" +
+                                    sheet->at(i)->name() + "', expected '" + prefix +
+                                    std::to_string(i) + "'");
+    }
+
+    std::vector<fs::path> roots_;
+    engine::Resources& resources_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckContent(const std::vector<fs::path>& roots) {
+    Checker checker(roots);
+    checker.Scenes();
+    checker.Templates();
+    checker.FlavourSheets();
+    return checker.Take();
+}
