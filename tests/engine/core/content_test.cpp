@@ -99,6 +99,7 @@ struct BrokenFile {
     const char* text;
     const char* problem;
 };
+void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
 
 class BrokenScenes : public Content, public ::testing::WithParamInterface<BrokenFile> {};
 

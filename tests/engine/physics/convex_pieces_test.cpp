@@ -45,6 +45,7 @@ struct Outline {
     std::vector<Vec2> points;
     std::size_t pieces;
 };
+void PrintTo(const Outline& c, std::ostream* os) { *os << c.label; }
 
 class ConvexPiecesCover : public ::testing::TestWithParam<Outline> {};
 

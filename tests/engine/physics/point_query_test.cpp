@@ -24,6 +24,7 @@ struct ShapeCase {
     std::function<void()> build;  // makes an object named "X" with one collider
     std::vector<Vec2> inside, outside;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.label; }
 
 class PointInShape : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
 

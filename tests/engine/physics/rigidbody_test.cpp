@@ -32,6 +32,7 @@ struct Motion {
     Vec2 velocity;
     Vec2 after1s;  // where a body starting at (0, 10) is a second later
 };
+void PrintTo(const Motion& c, std::ostream* os) { *os << c.label; }
 
 class RigidbodyMotion : public Rigidbody, public ::testing::WithParamInterface<Motion> {};
 

@@ -16,6 +16,7 @@ struct FolderCase {
     bool xdgRelative;   // XDG_DATA_HOME = "relative/xdg" (ignored by the XDG rules)
     const char* expected;  // relative to the temporary directory
 };
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
 class DataFolderFromEnvironment : public testing::TestWithParam<FolderCase> {};
 

@@ -10,6 +10,10 @@ struct OsReleaseCase {
     const char* text;
     const char* pretty;
 };
+void PrintTo(const OsReleaseCase& c, std::ostream* os) {
+    if (!*c.text) *os << "(empty)";
+    for (const char* p = c.text; *p; ++p) *os << (*p == '\n' ? '|' : *p);
+}
 
 class OsReleaseTable : public testing::TestWithParam<OsReleaseCase> {};
 

@@ -46,6 +46,7 @@ struct IntRangeCase {
     int min, max;
     int lowest, highest;  // what must come out, both ends hit when the span is small
 };
+void PrintTo(const IntRangeCase& c, std::ostream* os) { *os << c.min << "_to_" << c.max; }
 
 class IntRange : public testing::TestWithParam<IntRangeCase> {};
 
@@ -80,6 +81,7 @@ struct FloatRangeCase {
     float min, max;
     float lowest, highest;
 };
+void PrintTo(const FloatRangeCase& c, std::ostream* os) { *os << c.min << "_to_" << c.max; }
 
 class FloatRange : public testing::TestWithParam<FloatRangeCase> {};
 

@@ -12,6 +12,7 @@ struct LocaleCase {
     const char* locale;
     SystemLanguage expected;
 };
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.locale; }
 
 class LanguageFromLocaleTable : public testing::TestWithParam<LocaleCase> {};
 
@@ -64,6 +65,7 @@ struct EnvCase {
     const char* lcAll;
     SystemLanguage expected;
 };
+void PrintTo(const EnvCase& c, std::ostream* os) { *os << c.name; }
 
 class SystemLanguageFromEnvironment : public testing::TestWithParam<EnvCase> {};
 

@@ -8,6 +8,7 @@ struct AddressCase {
     const char* address;
     bool openable;
 };
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.address; }
 
 class WebAddressTable : public testing::TestWithParam<AddressCase> {};
 

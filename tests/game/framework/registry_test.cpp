@@ -51,6 +51,7 @@ struct LadderRow {
     int wantLevel, wantCount;
     bool reported;
 };
+void PrintTo(const LadderRow& c, std::ostream* os) { *os << "level_" << (c.level ? std::to_string(*c.level) : "none") << "_count_" << c.count; }
 
 class Ladder : public GameFixture, public ::testing::WithParamInterface<LadderRow> {};
 
