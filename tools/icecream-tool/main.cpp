@@ -1,7 +1,7 @@
 // icecream-tool: authoring operations on the game's data tables and pictures.
 //   file-diet [--root DIR]  rebuilds the integrated data file from the per-record sources
 //   json FILE               reads FILE with the game's lenient reader, prints compact JSON
-//   pack-sheet, lone-sprites: the pictures (art/ArtCommands.h)
+//   pack-sheet, lone-sprites, contact-sheet: the pictures (art/ArtCommands.h)
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>

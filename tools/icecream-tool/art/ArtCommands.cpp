@@ -1,5 +1,9 @@
 #include "art/ArtCommands.h"
 
+#include <cstdio>
+
+#include "art/ContactSheet.h"
+
 namespace art {
 
 CLI::App* ArtCommands::AddBuild(CLI::App& app, const char* name, const char* help,
@@ -24,6 +28,17 @@ ArtCommands::ArtCommands(CLI::App& app) {
                           sheet_);
     loneSprites_ = AddBuild(app, "lone-sprites",
                             "Rasterise each entry of a sprites.json into OUT/<name>.png", lone_);
+    contactSheet_ = app.add_subcommand(
+        "contact-sheet",
+        "Draw every sprite of a sheet in a grid with its index and name under it, its "
+        "rectangle outlined and its pivot marked by a cross");
+    contactSheet_
+        ->add_option("SHEET", contactSheetFrom_,
+                     "An .atlas.json or .png file, or a resource path such as "
+                     "Image/menu_img/Obj_menu_ice, found as Resources/<path>.atlas.json (or "
+                     ".png) in the source assets, then the built assets")
+        ->required();
+    contactSheet_->add_option("OUT", contactSheetTo_, "The PNG to write")->required();
 }
 
 std::optional<int> ArtCommands::Run() const {
@@ -31,6 +46,9 @@ std::optional<int> ArtCommands::Run() const {
         PackSheet(sheet_);
     } else if (*loneSprites_) {
         RenderLoneSprites(lone_);
+    } else if (*contactSheet_) {
+        DrawContactSheet(FindSheet(contactSheetFrom_), contactSheetTo_);
+        std::printf("%s\n", contactSheetTo_.c_str());
     } else {
         return std::nullopt;
     }
