@@ -1,8 +1,8 @@
-# The game's pictures, SVG sources under assets/art: every sheet.json under
-# assets/art/sheets/<path>/ becomes Resources/<path>.png + .atlas.json in the build's assets,
-# every sprites.json under assets/art/sprites/<dir>/ a set of lone Resources/<dir>/<name>.png.
-# icecream-tool writes a depfile listing the list and its SVGs, so editing one of them
-# rebuilds that sheet alone.
+# The game's pictures, SVG sources under assets/art (format and style: assets/art/STYLE.md).
+# Every sheet.json under assets/art/sheets/<path>/ becomes Resources/<path>.png + .atlas.json
+# in the build's assets, every sprites.json under assets/art/sprites/<dir>/ a set of lone
+# Resources/<dir>/<name>.png. icecream-tool writes a depfile listing the list and its SVGs, so
+# editing one of them rebuilds that list's pictures alone.
 set(ART_SOURCE ${CMAKE_SOURCE_DIR}/assets/art)
 set(ART_BUILT ${CMAKE_BINARY_DIR}/assets/Resources)
 set(ART_WORK ${CMAKE_BINARY_DIR}/art)
