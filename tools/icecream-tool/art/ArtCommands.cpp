@@ -39,6 +39,8 @@ ArtCommands::ArtCommands(CLI::App& app) {
                      ".png) in the source assets, then the built assets")
         ->required();
     contactSheet_->add_option("OUT", contactSheetTo_, "The PNG to write")->required();
+    contactSheet_->add_flag("--grey", contactSheetGrey_,
+                            "Without colour, to check the pictures are told apart by shape");
 }
 
 std::optional<int> ArtCommands::Run() const {
@@ -47,7 +49,7 @@ std::optional<int> ArtCommands::Run() const {
     } else if (*loneSprites_) {
         RenderLoneSprites(lone_);
     } else if (*contactSheet_) {
-        DrawContactSheet(FindSheet(contactSheetFrom_), contactSheetTo_);
+        DrawContactSheet(FindSheet(contactSheetFrom_), contactSheetTo_, contactSheetGrey_);
         std::printf("%s\n", contactSheetTo_.c_str());
     } else {
         return std::nullopt;

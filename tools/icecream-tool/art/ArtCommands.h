@@ -29,6 +29,7 @@ private:
     CLI::App* contactSheet_;
     std::string contactSheetFrom_;
     std::filesystem::path contactSheetTo_;
+    bool contactSheetGrey_ = false;
 };
 
 }  // namespace art

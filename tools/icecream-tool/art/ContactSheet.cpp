@@ -88,6 +88,17 @@ void Checkerboard(SDL_Surface* s) {
         }
 }
 
+// Luma by the Rec. 601 weights, as a colour-blind check's stand-in for hue-free sight.
+void Greyscale(SDL_Surface* s) {
+    auto* p = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            std::uint8_t* px = p + y * s->pitch + x * 4;
+            const auto luma = std::uint8_t((299 * px[0] + 587 * px[1] + 114 * px[2]) / 1000);
+            px[0] = px[1] = px[2] = luma;
+        }
+}
+
 }  // namespace
 
 fs::path FindSheet(const std::string& sheet) {
@@ -103,7 +114,7 @@ fs::path FindSheet(const std::string& sheet) {
                              ICECREAM_DEFAULT_ASSETS + " or " + ICECREAM_BUILT_ASSETS);
 }
 
-void DrawContactSheet(const fs::path& sheetFile, const fs::path& out) {
+void DrawContactSheet(const fs::path& sheetFile, const fs::path& out, bool grey) {
     Surface image(nullptr, SDL_FreeSurface);
     const std::vector<Entry> entries = ReadSheet(sheetFile, image);
     SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_BLEND);
@@ -146,6 +157,7 @@ void DrawContactSheet(const fs::path& sheetFile, const fs::path& out) {
                        labels[i]->h};
         SDL_BlitSurface(labels[i].get(), nullptr, sheet.get(), &label);
     }
+    if (grey) Greyscale(sheet.get());
     if (!out.parent_path().empty()) fs::create_directories(out.parent_path());
     if (IMG_SavePNG(sheet.get(), out.c_str()) != 0)
         throw std::runtime_error(out.string() + ": cannot write the PNG: " + IMG_GetError());

@@ -11,7 +11,9 @@ namespace art {
 std::filesystem::path FindSheet(const std::string& sheet);
 
 // Draws every sprite of the sheet in a grid on a light checkerboard, each with its index and
-// name under it, its rectangle outlined and its pivot marked, and writes it as a PNG.
-void DrawContactSheet(const std::filesystem::path& sheetFile, const std::filesystem::path& out);
+// name under it, its rectangle outlined and its pivot marked, and writes it as a PNG. `grey`
+// drops the colours, to check that the pictures are told apart without them.
+void DrawContactSheet(const std::filesystem::path& sheetFile, const std::filesystem::path& out,
+                      bool grey);
 
 }  // namespace art
