@@ -48,11 +48,10 @@ void WriteDepfile(const ArtBuild& build, const fs::path& target,
     WriteFile(build.depfile, text + "\n");
 }
 
-// A clean scratch folder holding NNN.svg, the expanded SVG of entry NNN.
+// Writes NNN.svg, the expanded SVG of entry NNN, into the scratch folder, and removes the
+// PNG an earlier run made for it, so only this run's pictures are read.
 std::vector<RasterJob> ExpandInto(const ArtBuild& build, const std::vector<ArtEntry>& entries,
                                   auto&& pngOf) {
-    fs::remove_all(build.work);
-    fs::create_directories(build.work);
     std::vector<RasterJob> jobs;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::string stem = std::to_string(i);
@@ -60,6 +59,7 @@ std::vector<RasterJob> ExpandInto(const ArtBuild& build, const std::vector<ArtEn
         const fs::path svg = build.work / (stem + ".svg");
         WriteFile(svg, ExpandedSvg(build.list, entries[i]));
         jobs.push_back({svg, pngOf(i, stem), entries[i].where});
+        fs::remove(jobs.back().png);
     }
     return jobs;
 }
@@ -116,25 +116,22 @@ void PackSheet(const ArtBuild& build) {
 void RenderLoneSprites(const ArtBuild& build) {
     const std::vector<ArtEntry> entries =
         ReadArtList(build.list, build.artRoot, ArtListKind::LoneSprites);
-    const fs::path manifest = build.work / "made.txt";
-    std::vector<std::string> before;
-    {
-        std::ifstream in(manifest);
-        for (std::string name; std::getline(in, name);) before.push_back(name);
-    }
-
     fs::create_directories(build.out);
     const auto jobs = ExpandInto(build, entries, [&](std::size_t i, const std::string&) {
         return build.out / (entries[i].name + ".png");
     });
     Rasterise(build.list, jobs);
 
-    std::string made;
-    for (const ArtEntry& e : entries) made += e.name + "\n";
-    for (const std::string& name : before)
-        if (std::none_of(entries.begin(), entries.end(),
+    const fs::path manifest = build.work / "made.txt";
+    std::ifstream before(manifest);
+    for (std::string name; std::getline(before, name);)
+        if (IsPlainFileName(name) &&
+            std::none_of(entries.begin(), entries.end(),
                          [&](const ArtEntry& e) { return e.name == name; }))
             fs::remove(build.out / (name + ".png"));
+    before.close();
+    std::string made;
+    for (const ArtEntry& e : entries) made += e.name + "\n";
     WriteFile(manifest, made);
     WriteDepfile(build, manifest, entries);
 }

@@ -16,7 +16,7 @@ CLI::App* ArtCommands::AddBuild(CLI::App& app, const char* name, const char* hel
     command->add_option("--art-root", build.artRoot, "The art folder no SVG may leave")
         ->required()
         ->check(CLI::ExistingDirectory);
-    command->add_option("--work", build.work, "Scratch folder (emptied first)")->required();
+    command->add_option("--work", build.work, "Scratch folder for the expanded SVGs")->required();
     command->add_option("--depfile", build.depfile, "Where to list the inputs")->required();
     return command;
 }

@@ -22,12 +22,6 @@ bool IsParamKey(std::string_view key) {
                                        [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-// A name that, with ".png" added, is one file inside the output folder.
-bool IsPlainFileName(const std::string& name) {
-    return name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
 bool Inside(const fs::path& file, const fs::path& folder) {
     const fs::path f = fs::weakly_canonical(file), d = fs::weakly_canonical(folder);
     const auto mismatch = std::mismatch(d.begin(), d.end(), f.begin(), f.end());
@@ -129,6 +123,11 @@ private:
 };
 
 }  // namespace
+
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
+}
 
 std::vector<ArtEntry> ReadArtList(const fs::path& list, const fs::path& artRoot, ArtListKind kind) {
     return ListReader(list, artRoot, kind).Read();

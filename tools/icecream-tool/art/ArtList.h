@@ -21,6 +21,9 @@ struct ArtEntry {
 // lone pictures, each becoming <name>.png, so its names must be plain file names.
 enum class ArtListKind { Sheet, LoneSprites };
 
+// A name that, with ".png" added, is one file inside the output folder.
+bool IsPlainFileName(const std::string& name);
+
 // Reads and checks a list; every problem throws engine::ContentError naming the list file
 // and the entry. SVG paths are relative to the list's folder and must stay inside `artRoot`.
 std::vector<ArtEntry> ReadArtList(const std::filesystem::path& list,
