@@ -1,9 +1,11 @@
-// icecream-tool: authoring operations on the game's data tables.
+// icecream-tool: authoring operations on the game's data tables and pictures.
 //   file-diet [--root DIR]  rebuilds the integrated data file from the per-record sources
 //   json FILE               reads FILE with the game's lenient reader, prints compact JSON
 //   check-content [--root DIR --built DIR]
 //                           lists every problem in the scenes, templates and sheets; exit 1
 //                           when there is one
+//   contact-sheet [--grey] SHEET OUT.png
+//                           draws a sheet's sprites with their indices and names, for review
 #include <stdlib.h>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +17,7 @@
 #include "ContentCheck.h"
 #include "app/GameTypes.h"
 #include "app/sandbox/SandboxBehaviours.h"
+#include "art/ContactSheet.h"
 #include "data/DataManager.h"
 #include "data/TextAsset.h"
 #include "engine/content/LenientJson.h"
@@ -58,7 +61,7 @@ int CheckContentIn(const std::filesystem::path& root, const std::filesystem::pat
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Authoring operations on the ice-cream shop's data tables"};
+    CLI::App app{"Authoring operations on the ice-cream shop's data tables and pictures"};
     app.require_subcommand(1);
 
     std::filesystem::path root = "assets";
@@ -84,10 +87,32 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     check->add_option("--built", built, "The asset folder the build made")->capture_default_str();
 
+    std::string sheet;
+    std::filesystem::path contactSheet;
+    bool grey = false;
+    auto* contact = app.add_subcommand(
+        "contact-sheet",
+        "Draw every sprite of a sheet in a grid with its index and name under it, its "
+        "rectangle outlined and its pivot marked by a cross");
+    contact
+        ->add_option("SHEET", sheet,
+                     "An .atlas.json or .png file, or a resource path such as "
+                     "Image/menu_img/Obj_menu_ice, found as Resources/<path>.atlas.json (or "
+                     ".png) in the source assets, then the built assets")
+        ->required();
+    contact->add_option("OUT", contactSheet, "The PNG to write")->required();
+    contact->add_flag("--grey", grey,
+                      "Without colour, to check the pictures are told apart by shape");
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*diet) return FileDiet(root);
         if (*check) return CheckContentIn(checkRoot, built);
+        if (*contact) {
+            art::DrawContactSheet(art::FindSheet(sheet), contactSheet, grey);
+            std::printf("%s\n", contactSheet.c_str());
+            return 0;
+        }
         return PrintJson(file);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "icecream-tool: %s\n", e.what());
