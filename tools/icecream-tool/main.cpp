@@ -1,12 +1,14 @@
-// icecream-tool: authoring operations on the game's data tables.
+// icecream-tool: authoring operations on the game's data tables and pictures.
 //   file-diet [--root DIR]  rebuilds the integrated data file from the per-record sources
 //   json FILE               reads FILE with the game's lenient reader, prints compact JSON
+//   pack-sheet, lone-sprites, contact-sheet: the pictures (art/ArtCommands.h)
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "art/ArtCommands.h"
 #include "data/DataManager.h"
 #include "data/TextAsset.h"
 #include "engine/content/LenientJson.h"
@@ -27,7 +29,7 @@ int PrintJson(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Authoring operations on the ice-cream shop's data tables"};
+    CLI::App app{"Authoring operations on the ice-cream shop's data tables and pictures"};
     app.require_subcommand(1);
 
     std::filesystem::path root = "assets";
@@ -44,8 +46,11 @@ int main(int argc, char** argv) {
         "json", "Read a file with the lenient reader and print it back as compact JSON");
     json->add_option("FILE", file, "The file to read")->required();
 
+    const art::ArtCommands art(app);
+
     CLI11_PARSE(app, argc, argv);
     try {
+        if (const auto rc = art.Run()) return *rc;
         if (*diet) return FileDiet(root);
         return PrintJson(file);
     } catch (const std::exception& e) {
