@@ -1,12 +1,14 @@
 // icecream-tool: authoring operations on the game's data tables.
 //   file-diet [--root DIR]  rebuilds the integrated data file from the per-record sources
 //   json FILE               reads FILE with the game's lenient reader, prints compact JSON
+//   clips                   lists the sound clips the game can load, with their levels
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "ClipsCommand.h"
 #include "data/DataManager.h"
 #include "data/TextAsset.h"
 #include "engine/content/LenientJson.h"
@@ -44,9 +46,13 @@ int main(int argc, char** argv) {
         "json", "Read a file with the lenient reader and print it back as compact JSON");
     json->add_option("FILE", file, "The file to read")->required();
 
+    auto* clips = app.add_subcommand("clips", "List every sound clip the game can load, with "
+                                              "its length, RMS level and peak");
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*diet) return FileDiet(root);
+        if (*clips) return PrintClips();
         return PrintJson(file);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "icecream-tool: %s\n", e.what());
