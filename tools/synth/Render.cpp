@@ -85,7 +85,13 @@ Audio RenderSong(const Song& song) {
         }
         kept = length;
     } else {
-        while (kept > length && std::abs(left[kept - 1]) < 1e-5 && std::abs(right[kept - 1]) < 1e-5)
+        // Rung out once 60 dB down.
+        double peak = 0;
+        for (size_t n = 0; n < frames; ++n)
+            peak = std::max({peak, std::abs(left[n]), std::abs(right[n])});
+        const double quiet = peak * 1e-3;
+        while (kept > length && std::abs(left[kept - 1]) < quiet &&
+               std::abs(right[kept - 1]) < quiet)
             --kept;
         const size_t fade = std::min(kept, Frames(0.05));
         for (size_t k = 0; k < fade; ++k) {

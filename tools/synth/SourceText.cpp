@@ -19,8 +19,6 @@ std::vector<SourceLine> SplitSource(std::string_view text) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++number;
-        if (const size_t hash = line.find('#'); hash != std::string_view::npos)
-            line = line.substr(0, hash);
         SourceLine out{number, {}};
         std::string word;
         auto flush = [&] {
@@ -28,6 +26,7 @@ std::vector<SourceLine> SplitSource(std::string_view text) {
             word.clear();
         };
         for (char c : line) {
+            if (c == '#' && word.empty()) break;  // F#4 is a note, not a comment
             if (c == ' ' || c == '\t' || c == '\r') {
                 flush();
             } else if (c == '|') {

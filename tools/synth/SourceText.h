@@ -8,8 +8,8 @@
 
 namespace synth {
 
-// One line of a source that says something, split into words. '#' starts a comment and
-// '|' is always a word of its own.
+// One line of a source that says something, split into words. A word starting with '#'
+// starts a comment (F#4 is a note); '|' is always a word of its own.
 struct SourceLine {
     int number = 0;
     std::vector<std::string> words;

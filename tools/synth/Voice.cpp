@@ -146,17 +146,22 @@ double Oscillate(Timbre timbre, double cycles, double increment, double t, Noise
             const double fm = std::sin(kTau * cycles + index * std::sin(kTau * 3.5 * cycles));
             return 0.75 * fm + 0.25 * std::sin(kTau * cycles);
         }
-        case Timbre::Marimba:
-            // A wooden bar's overtones (about 4 and 10 times the note) die out almost at once.
-            return std::sin(kTau * cycles) +
-                   0.25 * std::exp(-t / 0.05) * std::sin(kTau * 3.93 * cycles) +
-                   0.08 * std::exp(-t / 0.015) * std::sin(kTau * 9.2 * cycles);
+        case Timbre::Marimba: {
+            // A wooden bar's overtones (about 4 and 10 times the note) die out almost at once;
+            // on high notes the upper one would only whistle, so it is left out.
+            double s = std::sin(kTau * cycles) +
+                       0.25 * std::exp(-t / 0.05) * std::sin(kTau * 3.93 * cycles);
+            if (9.2 * increment < 0.25)
+                s += 0.08 * std::exp(-t / 0.015) * std::sin(kTau * 9.2 * cycles);
+            return s;
+        }
         case Timbre::Kick:
             return std::sin(kTau * cycles) * std::exp(-t / 0.15);
         case Timbre::Shaker: {
             const double rise = 0.004;
             const double shape = t < rise ? t / rise : std::exp(-(t - rise) / 0.03);
-            return noise.Bipolar() * shape;
+            // Filtered down to its top octave the noise keeps little of its power: make up.
+            return 3 * noise.Bipolar() * shape;
         }
         case Timbre::Pluck:
             break;
@@ -211,6 +216,7 @@ VoiceSpec DefaultVoice(Timbre timbre) {
             break;
         case Timbre::Bell:
             v.envelope = {0.002, 1.5, 0, 1.0};
+            v.lowpass = 6000;
             break;
         case Timbre::Marimba:
             v.envelope = {0.002, 0.6, 0, 0.3};
@@ -259,7 +265,11 @@ std::vector<float> RenderVoice(const VoiceSpec& voice, const Tone& tone, double 
             cycles += increment;
         }
     }
-    if (voice.lowpass > 0) Biquad(Biquad::Kind::LowPass, voice.lowpass).Run(s);
+    if (voice.lowpass > 0) {
+        // Two in a row: a steeper slope takes the sparkle off without dulling the note.
+        Biquad(Biquad::Kind::LowPass, voice.lowpass).Run(s);
+        Biquad(Biquad::Kind::LowPass, voice.lowpass).Run(s);
+    }
     if (voice.highpass > 0) Biquad(Biquad::Kind::HighPass, voice.highpass).Run(s);
 
     std::vector<float> out(frames);
