@@ -1,4 +1,7 @@
 #include "synth/Effect.h"
+
+#include <algorithm>
+
 #include "synth/SourceText.h"
 
 namespace synth {
@@ -92,7 +95,10 @@ Effect ParseEffect(std::string_view text, const std::string& file) {
             where.Fail("unknown line '" + line.words[0] + "'; an effect is made of 'layer' lines");
         effect.layers.push_back(ReadLayer(where, line.words));
     }
-    if (effect.layers.empty()) where.Fail("the effect has no 'layer' lines");
+    if (effect.layers.empty()) {
+        where.line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+        where.Fail("the effect has no 'layer' lines");
+    }
     return effect;
 }
 
