@@ -100,7 +100,8 @@ TEST_F(BuiltClips, MusicLoopsWithoutAJump) {
             };
             const size_t frames = s.size() / kChannels;
             int beside = 0;
-            for (size_t k = 0; k < 16; ++k) beside = std::max({beside, step(k), step(frames - 2 - k)});
+            for (size_t k = 0; k < 16; ++k)
+                beside = std::max({beside, step(k), step(frames - 2 - k)});
             const int seam = std::abs(s[c] - s[(frames - 1) * kChannels + c]);
             EXPECT_LE(seam, 2 * beside + 16) << "channel " << c;
         }

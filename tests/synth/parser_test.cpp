@@ -42,14 +42,15 @@ play a b a
     };
     // Section a's kick is one bar, repeated to fill the section's two.
     const Expected once[] = {
-        {0, 0, 1.5, Hz("F#4"), 1}, {0, 1.5, 0.5, Hz("G4"), 1}, {0, 2, 3, Hz("C5"), 1},
+        {0, 0, 1.5, Hz("F#4"), 1}, {0, 1.5, 0.5, Hz("G4"), 1},   {0, 2, 3, Hz("C5"), 1},
         {0, 2, 3, Hz("E5"), 1},    {0, 5.5, 0.5, Hz("A4"), 0.5}, {1, 0, 1, 0, 1},
         {1, 3, 1, 0, 1},
     };
     const Expected bb3{0, 6, 3, Hz("Bb3"), 1};
     std::vector<Expected> expected(std::begin(once), std::end(once));
     expected.push_back(bb3);
-    for (const auto& e : once) expected.push_back({e.instrument, e.beat + 9, e.beats, e.hz, e.velocity});
+    for (const auto& e : once)
+        expected.push_back({e.instrument, e.beat + 9, e.beats, e.hz, e.velocity});
     ASSERT_EQ(song.notes.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -66,7 +67,8 @@ TEST(SongParsing, NoteNamesAreTunedToA440) {
     EXPECT_NEAR(Hz("C4"), 261.626, 0.001);
     EXPECT_DOUBLE_EQ(Hz("A#4"), Hz("Bb4"));
     EXPECT_DOUBLE_EQ(Hz("B3"), Hz("Cb4"));
-    for (const char* word : {"H4", "a4", "C", "C9", "C#", "Cx4", "C4b"}) EXPECT_EQ(Hz(word), 0) << word;
+    for (const char* word : {"H4", "a4", "C", "C9", "C#", "Cx4", "C4b"})
+        EXPECT_EQ(Hz(word), 0) << word;
 }
 
 TEST(EffectParsing, LayersTakeTheirSettings) {

@@ -1,3 +1,5 @@
+#include "synth/Render.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 
 #include "engine/core/RuntimeOptions.h"
 #include "support/TempDir.h"
-#include "synth/Render.h"
 #include "synth/WavFile.h"
 
 using namespace synth;

@@ -17,8 +17,7 @@ namespace {
 constexpr const char* kExtensions[] = {".ogg", ".wav"};
 
 double Dbfs(double level) {
-    return level > 0 ? 20 * std::log10(level / 32768.0)
-                     : -std::numeric_limits<double>::infinity();
+    return level > 0 ? 20 * std::log10(level / 32768.0) : -std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -31,8 +30,7 @@ std::vector<ClipFile> FindClips(const std::vector<std::filesystem::path>& roots)
         if (!std::filesystem::is_directory(audio, error)) continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(audio)) {
             const auto extension = entry.path().extension();
-            if (!entry.is_regular_file() || (extension != ".ogg" && extension != ".wav"))
-                continue;
+            if (!entry.is_regular_file() || (extension != ".ogg" && extension != ".wav")) continue;
             auto name = entry.path().lexically_relative(audio);
             name.replace_extension();
             names.insert(name.generic_string());
@@ -74,8 +72,7 @@ ClipDecoder::~ClipDecoder() {
 
 std::vector<std::int16_t> ClipDecoder::Decode(const std::filesystem::path& file) const {
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk)
-        throw std::runtime_error(file.string() + ": not a sound: " + Mix_GetError());
+    if (!chunk) throw std::runtime_error(file.string() + ": not a sound: " + Mix_GetError());
     const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
     std::vector<std::int16_t> out(samples, samples + chunk->alen / sizeof(std::int16_t));
     Mix_FreeChunk(chunk);
@@ -84,8 +81,8 @@ std::vector<std::int16_t> ClipDecoder::Decode(const std::filesystem::path& file)
 
 Levels Measure(std::span<const std::int16_t> stereo) {
     Levels levels;
-    levels.seconds = static_cast<double>(stereo.size()) / ClipDecoder::kChannels /
-                     ClipDecoder::kRate;
+    levels.seconds =
+        static_cast<double>(stereo.size()) / ClipDecoder::kChannels / ClipDecoder::kRate;
     double sum = 0;
     for (const std::int16_t s : stereo) {
         sum += static_cast<double>(s) * s;

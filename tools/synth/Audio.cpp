@@ -40,7 +40,8 @@ void Normalise(Audio& audio, double rmsDbfs, double ceilingDbfs) {
         const double a = std::abs(x);
         // Above the knee a soft curve that meets the straight line smoothly and never
         // reaches the ceiling: peaks are rounded, not cut.
-        const double y = a <= knee ? a : knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+        const double y =
+            a <= knee ? a : knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
         s = static_cast<float>(std::copysign(y, x));
     }
 }

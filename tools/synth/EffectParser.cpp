@@ -1,7 +1,6 @@
-#include "synth/Effect.h"
-
 #include <algorithm>
 
+#include "synth/Effect.h"
 #include "synth/SourceText.h"
 
 namespace synth {
@@ -11,10 +10,7 @@ namespace {
 EffectLayer ReadLayer(const Where& where, const std::vector<std::string>& words) {
     if (words.size() < 2) where.Fail("'layer' takes a timbre and its settings");
     const auto timbre = TimbreNamed(words[1]);
-    if (!timbre)
-        where.Fail("unknown timbre '" + words[1] +
-                   "'; known: sine, triangle, square, saw, noise, pluck, bell, marimba, kick, "
-                   "shaker");
+    if (!timbre) where.Fail("unknown timbre '" + words[1] + "'; known: " + KnownTimbres());
     EffectLayer layer;
     layer.voice = DefaultVoice(*timbre);
     double attack = 0.005, hold = 0, decay = 0.15;
@@ -33,43 +29,46 @@ EffectLayer ReadLayer(const Where& where, const std::vector<std::string>& words)
             for (const auto& word : v) notes.push_back(where.Frequency(setting, word));
         };
     };
-    ReadSettings(
-        where, words, 2,
-        {{"at", number(layer.at, "at", 0, 3)},
-         {"freq",
-          [&](const std::vector<std::string>& v) {
-              freqGiven = true;
-              pitch("freq", false)(v);
-          }},
-         {"notes", pitch("notes", true)},
-         {"step", number(layer.step, "step", 0.005, 1)},
-         {"to",
-          [&](const std::vector<std::string>& v) {
-              if (!CanBend(*timbre)) where.Fail("a " + words[1] + " cannot glide: no 'to'");
-              if (v.size() != 1) where.Fail("'to' takes one frequency");
-              layer.glideTo = where.Frequency("to", v[0]);
-          }},
-         {"glide",
-          [&](const std::vector<std::string>& v) {
-              glideGiven = true;
-              layer.glideSeconds = where.Number("glide", v, 0.001, 3);
-          }},
-         {"attack", number(attack, "attack", 0.001, 2)},
-         {"hold", number(hold, "hold", 0, 3)},
-         {"decay", number(decay, "decay", 0.005, 3)},
-         {"volume", number(layer.volume, "volume", 0, 1)},
-         {"lowpass", number(layer.voice.lowpass, "lowpass", 100, 20000)},
-         {"highpass", number(layer.voice.highpass, "highpass", 20, 10000)},
-         {"vibrato", [&](const std::vector<std::string>& v) {
-              if (!CanBend(*timbre)) where.Fail("a " + words[1] + " cannot waver: no vibrato");
-              if (v.size() != 2) where.Fail("'vibrato' takes a rate in Hz and a depth in cents");
-              layer.voice.vibratoRate = where.Number("vibrato rate", v[0], 0.1, 30);
-              layer.voice.vibratoCents = where.Number("vibrato depth", v[1], 0, 1200);
-          }}});
+    ReadSettings(where, words, 2,
+                 {{"at", number(layer.at, "at", 0, 3)},
+                  {"freq",
+                   [&](const std::vector<std::string>& v) {
+                       freqGiven = true;
+                       pitch("freq", false)(v);
+                   }},
+                  {"notes", pitch("notes", true)},
+                  {"step", number(layer.step, "step", 0.005, 1)},
+                  {"to",
+                   [&](const std::vector<std::string>& v) {
+                       if (!CanBend(*timbre))
+                           where.Fail("a " + words[1] + " cannot glide: no 'to'");
+                       if (v.size() != 1) where.Fail("'to' takes one frequency");
+                       layer.glideTo = where.Frequency("to", v[0]);
+                   }},
+                  {"glide",
+                   [&](const std::vector<std::string>& v) {
+                       glideGiven = true;
+                       layer.glideSeconds = where.Number("glide", v, 0.001, 3);
+                   }},
+                  {"attack", number(attack, "attack", 0.001, 2)},
+                  {"hold", number(hold, "hold", 0, 3)},
+                  {"decay", number(decay, "decay", 0.005, 3)},
+                  {"volume", number(layer.volume, "volume", 0, 1)},
+                  {"lowpass", number(layer.voice.lowpass, "lowpass", 100, 20000)},
+                  {"highpass", number(layer.voice.highpass, "highpass", 20, 10000)},
+                  {"vibrato", [&](const std::vector<std::string>& v) {
+                       if (!CanBend(*timbre))
+                           where.Fail("a " + words[1] + " cannot waver: no vibrato");
+                       if (v.size() != 2)
+                           where.Fail("'vibrato' takes a rate in Hz and a depth in cents");
+                       layer.voice.vibratoRate = where.Number("vibrato rate", v[0], 0.1, 30);
+                       layer.voice.vibratoCents = where.Number("vibrato depth", v[1], 0, 1200);
+                   }}});
 
     if (IsPitched(*timbre) && notes.empty())
         where.Fail("a " + words[1] + " layer needs its pitch: 'freq' or 'notes'");
-    if (freqGiven && notes.size() > 1) where.Fail("give the pitch by 'freq' or by 'notes', not both");
+    if (freqGiven && notes.size() > 1)
+        where.Fail("give the pitch by 'freq' or by 'notes', not both");
     if (layer.glideTo > 0 && !freqGiven) where.Fail("'to' glides from 'freq': give 'freq'");
     if (glideGiven && layer.glideTo == 0) where.Fail("'glide' times a glide: give 'to'");
     if (notes.size() > 1 && layer.step == 0)

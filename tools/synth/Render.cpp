@@ -22,8 +22,8 @@ void AddAt(std::vector<double>& bus, size_t start, const std::vector<float>& voi
 
 // A ping-pong echo: the first repeat on the left, the next on the right, each a little
 // darker than the one before.
-void Echo(const std::vector<double>& send, size_t delay, double feedback,
-          std::vector<double>& left, std::vector<double>& right) {
+void Echo(const std::vector<double>& send, size_t delay, double feedback, std::vector<double>& left,
+          std::vector<double>& right) {
     const double repeats = feedback > 0 ? std::ceil(std::log(0.001) / std::log(feedback)) : 1;
     const size_t total = send.size() + delay * static_cast<size_t>(2 * repeats);
     left.resize(std::max(left.size(), total));
@@ -69,8 +69,8 @@ Audio RenderSong(const Song& song) {
         if (in.echo > 0) AddAt(send, start, voice, gain * in.echo);
     }
     if (song.echoBeats > 0)
-        Echo(send, std::max<size_t>(1, Frames(song.echoBeats * secondsPerBeat)),
-             song.echoFeedback, left, right);
+        Echo(send, std::max<size_t>(1, Frames(song.echoBeats * secondsPerBeat)), song.echoFeedback,
+             left, right);
     const size_t frames = std::max(left.size(), right.size());
     left.resize(frames);
     right.resize(frames);
@@ -116,8 +116,7 @@ Audio RenderEffect(const Effect& effect) {
         for (size_t k = 0; k < layer.hz.size(); ++k) {
             const Tone tone{layer.hz[k], layer.glideTo, layer.glideSeconds};
             const auto voice = RenderVoice(layer.voice, tone, layer.gateSeconds, Seed(l, k));
-            AddAt(bus, Frames(layer.at + static_cast<double>(k) * layer.step), voice,
-                  layer.volume);
+            AddAt(bus, Frames(layer.at + static_cast<double>(k) * layer.step), voice, layer.volume);
         }
     }
     Audio audio{1, std::vector<float>(bus.begin(), bus.end())};

@@ -78,9 +78,9 @@ private:
         } else if (keyword == "meter") {
             Once(meterSeen_, "meter");
             if (!sections_.empty()) where_.Fail("'meter' must come before the first section");
-            song_.meter = static_cast<int>(where_.Number("meter", Values(words), 2, 7));
-            if (song_.meter != where_.Number("meter", words[1], 2, 7))
-                where_.Fail("'meter' counts whole beats a bar");
+            const double meter = where_.Number("meter", Values(words), 2, 7);
+            if (meter != std::floor(meter)) where_.Fail("'meter' counts whole beats a bar");
+            song_.meter = static_cast<int>(meter);
         } else if (keyword == "loop") {
             Once(loopSeen_, "loop");
             if (words.size() != 2 || (words[1] != "yes" && words[1] != "no"))
@@ -125,10 +125,7 @@ private:
         for (const auto& i : song_.instruments)
             if (i.name == name) where_.Fail("there is already an instrument '" + name + "'");
         const auto timbre = TimbreNamed(words[2]);
-        if (!timbre)
-            where_.Fail("unknown timbre '" + words[2] +
-                        "'; known: sine, triangle, square, saw, noise, pluck, bell, marimba, "
-                        "kick, shaker");
+        if (!timbre) where_.Fail("unknown timbre '" + words[2] + "'; known: " + KnownTimbres());
         Instrument in{name, DefaultVoice(*timbre)};
         auto& e = in.voice.envelope;
         auto number = [&](double& field, const char* setting, double min, double max) {
@@ -158,8 +155,7 @@ private:
     }
 
     void TrackLine(const std::vector<std::string>& words) {
-        if (!open_)
-            where_.Fail("a track line belongs in a section: put 'section NAME' above it");
+        if (!open_) where_.Fail("a track line belongs in a section: put 'section NAME' above it");
         const std::string& name = words[0];
         const auto instrument = std::find_if(song_.instruments.begin(), song_.instruments.end(),
                                              [&](const Instrument& i) { return i.name == name; });
@@ -184,8 +180,8 @@ private:
             if (words[i] == "|") {
                 ++track->bars;
                 if (std::abs(barBeats - song_.meter) > kEpsilon)
-                    where_.Fail("bar " + std::to_string(track->bars) + " of '" + name +
-                                "' holds " + Show(barBeats) + " beats; a bar holds " +
+                    where_.Fail("bar " + std::to_string(track->bars) + " of '" + name + "' holds " +
+                                Show(barBeats) + " beats; a bar holds " +
                                 std::to_string(song_.meter));
                 barBeats = 0;
                 continue;

@@ -44,8 +44,8 @@ std::vector<SourceLine> SplitSource(std::string_view text) {
 
 void Where::Fail(const std::string& problem) const { throw SourceError(file, line, problem); }
 
-double Where::Number(const std::string& setting, const std::vector<std::string>& values,
-                     double min, double max) const {
+double Where::Number(const std::string& setting, const std::vector<std::string>& values, double min,
+                     double max) const {
     if (values.size() != 1) Fail("'" + setting + "' takes one number");
     return Number(setting, values.front(), min, max);
 }

@@ -177,10 +177,10 @@ std::optional<Timbre> TimbreNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view NameOf(Timbre timbre) {
-    for (const auto& t : kTimbres)
-        if (t.timbre == timbre) return t.name;
-    return "?";
+std::string KnownTimbres() {
+    std::string names;
+    for (const auto& t : kTimbres) names += (names.empty() ? "" : ", ") + std::string(t.name);
+    return names;
 }
 
 bool IsPitched(Timbre timbre) {
@@ -274,8 +274,8 @@ std::vector<float> RenderVoice(const VoiceSpec& voice, const Tone& tone, double 
 
     std::vector<float> out(frames);
     for (size_t n = 0; n < frames; ++n)
-        out[n] = static_cast<float>(
-            s[n] * Level(e, static_cast<double>(n) / kSampleRate, gateSeconds));
+        out[n] =
+            static_cast<float>(s[n] * Level(e, static_cast<double>(n) / kSampleRate, gateSeconds));
     return out;
 }
 

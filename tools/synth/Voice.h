@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,8 @@ inline constexpr int kSampleRate = 44100;
 enum class Timbre { Sine, Triangle, Square, Saw, Noise, Pluck, Bell, Marimba, Kick, Shaker };
 
 std::optional<Timbre> TimbreNamed(std::string_view name);
-std::string_view NameOf(Timbre timbre);
+// "sine, triangle, ...", for error messages.
+std::string KnownTimbres();
 // Kick, shaker and noise sound the same whatever the note.
 bool IsPitched(Timbre timbre);
 // A plucked string's pitch is its length: it cannot glide or waver.
@@ -30,8 +32,8 @@ struct Envelope {
 struct VoiceSpec {
     Timbre timbre = Timbre::Sine;
     Envelope envelope;
-    double lowpass = 0;   // Hz; 0 leaves the sound as it is
-    double highpass = 0;  // Hz; 0 leaves the sound as it is
+    double lowpass = 0;       // Hz; 0 leaves the sound as it is
+    double highpass = 0;      // Hz; 0 leaves the sound as it is
     double vibratoRate = 0;   // Hz
     double vibratoCents = 0;  // depth either side of the note
 };
