@@ -1,4 +1,4 @@
-// icecream-tool: authoring operations on the game's data tables and pictures.
+// icecream-tool: authoring operations on the game's data tables, pictures and sounds.
 //   file-diet [--root DIR]  rebuilds the integrated data file from the per-record sources
 //   json FILE               reads FILE with the game's lenient reader, prints compact JSON
 //   check-content [--root DIR --built DIR]
@@ -6,6 +6,7 @@
 //                           when there is one
 //   contact-sheet [--grey] SHEET OUT.png
 //                           draws a sheet's sprites with their indices and names, for review
+//   clips                   lists the sound clips the game can load, with their levels
 #include <stdlib.h>
 
 #include <CLI/CLI.hpp>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ClipsCommand.h"
 #include "ContentCheck.h"
 #include "app/GameTypes.h"
 #include "app/sandbox/SandboxBehaviours.h"
@@ -104,6 +106,10 @@ int main(int argc, char** argv) {
     contact->add_flag("--grey", grey,
                       "Without colour, to check the pictures are told apart by shape");
 
+    auto* clips = app.add_subcommand("clips",
+                                     "List every sound clip the game can load, with "
+                                     "its length, RMS level and peak");
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*diet) return FileDiet(root);
@@ -113,6 +119,7 @@ int main(int argc, char** argv) {
             std::printf("%s\n", contactSheet.c_str());
             return 0;
         }
+        if (*clips) return PrintClips();
         return PrintJson(file);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "icecream-tool: %s\n", e.what());
