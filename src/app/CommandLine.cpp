@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <SDL_messagebox.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Time.h"
@@ -45,5 +48,11 @@ int RunLoop(engine::Runtime& runtime, const CommandLine& cli) {
         ++frame;
         if (last) break;
     }
-    return 0;
+    return engine::Application::failure().empty() ? 0 : 1;
+}
+
+void ReportFailure(const std::string& reason, bool headless) {
+    std::fprintf(stderr, "icecream: %s\n", reason.c_str());
+    if (!headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ice-cream shop", reason.c_str(), nullptr);
 }

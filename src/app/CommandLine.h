@@ -24,3 +24,6 @@ bool HasDisplay();
 // Runs frames until the player quits or the --frames / --seconds limit is reached; saves the
 // screenshot of the last frame if asked. Returns the exit code.
 int RunLoop(engine::Runtime& runtime, const CommandLine& cli);
+
+// Tells the player why the game stopped: on stderr, and in a message box when windowed.
+void ReportFailure(const std::string& reason, bool headless);

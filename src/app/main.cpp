@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
         engine::Runtime runtime(cli.options);
         engine::Trace("offerwall " + offerWallPath);
         runtime.LoadSceneNow(cli.scene);
-        return RunLoop(runtime, cli);
+        const int status = RunLoop(runtime, cli);
+        if (status != 0) ReportFailure(engine::Application::failure(), cli.options.headless);
+        return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "icecream: %s\n", e.what());
         return 1;

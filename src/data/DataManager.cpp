@@ -4,14 +4,21 @@
 #include "engine/content/ContentError.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/services/Application.h"
 #include "framework/TaviSingleton.h"
 
 void DataManager::Awake() { TaviSingleton::MakeSingleton<DataManager>(this); }
 void DataManager::SelfDestroy() { engine::Destroy(this); }
 
 void DataManager::SingletonInit() {
-    RegistAllJson();
-    RegistSprites();
+    try {
+        RegistAllJson();
+        RegistSprites();
+    } catch (const std::exception& e) {
+        // Play on half a table would go wrong in odd places later; stop and say why.
+        engine::Application::Fail(std::string("The game's data could not be loaded: ") +
+                                  e.what());
+    }
 }
 
 void DataManager::Fail(const std::string& problem) const {

@@ -20,6 +20,7 @@ namespace engine {
 namespace {
 
 std::atomic<bool> quitRequested{false};
+std::string failureReason;  // main thread only
 
 // On Linux SDL execs xdg-open with the address as one argument; no shell sees it.
 bool OpenWithDesktop(const std::string& address) {
@@ -93,7 +94,18 @@ void Application::Quit() { quitRequested = true; }
 
 bool Application::QuitRequested() { return quitRequested; }
 
-void Application::ResetQuit() { quitRequested = false; }
+void Application::Fail(const std::string& reason) {
+    spdlog::error("{}", reason);
+    if (failureReason.empty()) failureReason = reason;
+    quitRequested = true;
+}
+
+const std::string& Application::failure() { return failureReason; }
+
+void Application::ResetQuit() {
+    quitRequested = false;
+    failureReason.clear();
+}
 
 // The engine is built for the Linux desktop only (it reads uname, /sys and os-release).
 RuntimePlatform Application::platform() { return RuntimePlatform::LinuxPlayer; }

@@ -21,7 +21,12 @@ public:
 
     static void Quit();
     static bool QuitRequested();
-    // The runtime clears the request when it starts a run.
+    // Quits because the game cannot go on: logs `reason` as an error and keeps it for the
+    // program to report (and to exit with a failure status).
+    static void Fail(const std::string& reason);
+    // The first reason given to Fail since the last reset; empty when none.
+    static const std::string& failure();
+    // The runtime clears the request and any failure when it starts a run.
     static void ResetQuit();
 
     static RuntimePlatform platform();

@@ -65,6 +65,18 @@ TEST(Quit, RequestIsSeenUntilReset) {
     EXPECT_FALSE(Application::QuitRequested());
 }
 
+TEST(Quit, AFailureQuitsKeepsTheFirstReasonAndLogsEach) {
+    engine::LogCapture log;
+    Application::ResetQuit();
+    Application::Fail("data broken");
+    Application::Fail("later trouble");
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::failure(), "data broken");
+    EXPECT_THAT(log.errors(), ElementsAre("data broken", "later trouble"));
+    Application::ResetQuit();
+    EXPECT_EQ(Application::failure(), "");
+}
+
 TEST(PlatformFacts, DescribeThisLinuxDesktop) {
     EXPECT_EQ(Application::platform(), engine::RuntimePlatform::LinuxPlayer);
 

@@ -7,6 +7,7 @@
 
 #include "data/DataManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/Application.h"
 #include "framework/TaviSingleton.h"
 #include "game/data/DataFixture.h"
 
@@ -64,22 +65,18 @@ TEST_F(DataTest, RegistrationLoadsTheCommittedTablesAndCutsTheSheets) {
     EXPECT_TRUE(data->stageIceCreamDataDic().empty());
 }
 
-// Until the flavour sheets exist the tables still load and the manager still registers;
-// the sprite cutting stops at the first flavour and the engine logs why.
-TEST_F(DataTest, MissingSheetsLeaveTheTablesAndNameTheSheetAndFlavour) {
+// A registration that cannot load stops the game with the reason rather than playing on
+// half a table.
+TEST_F(DataTest, ARegistrationThatCannotLoadStopsTheGameNamingTheSheetAndFlavour) {
     WriteData(RealData());
     auto* data = engine::GameObject::Create("Data")->AddComponent<DataManager>();
     ASSERT_EQ(TaviSingleton::FindInstance<DataManager>(), data);
     EXPECT_EQ(data->iceCreamDataDic().size(), 12u);
     EXPECT_TRUE(data->spriteDic().empty());
-
-    try {
-        data->RegistSprites();
-        FAIL() << "no error";
-    } catch (const engine::ContentError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("Obj_ice.atlas.json"));
-        EXPECT_THAT(e.what(), HasSubstr("'Straw' needs sprites 0 to 2, the sheet has 0"));
-    }
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    EXPECT_THAT(engine::Application::failure(), HasSubstr("Obj_ice.atlas.json"));
+    EXPECT_THAT(engine::Application::failure(),
+                HasSubstr("'Straw' needs sprites 0 to 2, the sheet has 0"));
 }
 
 TEST_F(DataTest, ASheetTooShortStopsAtTheFirstFlavourThatLacksSprites) {
