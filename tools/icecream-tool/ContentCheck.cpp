@@ -4,10 +4,12 @@
 #include <memory>
 #include <set>
 
+#include "cliplevels/ClipLevels.h"
 #include "data/AudioClipData.h"
 #include "data/DataManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -22,6 +24,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Quieter than this a child hears nothing over the music.
+constexpr double kAudibleDbfs = -40;
 
 class Checker {
 public:
@@ -70,6 +75,26 @@ public:
     void FlavourSheets() {
         Sheet(Resources_Path::iceCreamObject_Imgs, "Obj_ice_", 36);
         Sheet(Resources_Path::menuIceCreamObject_Imgs, "Obj_menu_ice_", 12);
+    }
+
+    // Every clip the game can load decodes, as the game decodes it, to something audible.
+    void Clips() {
+        for (const auto& found : cliplevels::FindClips(roots_)) {
+            std::shared_ptr<engine::AudioClip> clip;
+            try {
+                clip = engine::AudioClip::Load("audio/" + found.name);
+            } catch (const std::exception& e) {
+                problems_.push_back(e.what());
+                continue;
+            }
+            const Mix_Chunk* chunk = clip->chunk();
+            if (!chunk) continue;  // no audio device: nothing decoded to measure
+            const auto levels = cliplevels::Measure(
+                {reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / 2});
+            if (!(levels.rmsDbfs > kAudibleDbfs))
+                problems_.push_back(clip->file().string() + ": silent (RMS " +
+                                    std::to_string(levels.rmsDbfs) + " dBFS)");
+        }
     }
 
     std::vector<std::string> Take() { return std::move(problems_); }
@@ -127,15 +152,15 @@ private:
                const std::vector<engine::PersistentCall>& calls) {
         for (const auto& call : calls) {
             if (!call.target) {
-                Problem(file, go, std::string(event) + " calls '" + call.method +
-                                      "' on no object");
+                Problem(file, go, std::string(event) + " calls '" + call.method + "' on no object");
                 continue;
             }
             engine::MethodTable methods;
             call.target->Methods(methods);
             if (!methods.Find(call.method))
-                Problem(file, go, std::string(event) + " calls '" + call.method + "', which " +
-                                      engine::Types::NameOf(*call.target) + " does not have");
+                Problem(file, go,
+                        std::string(event) + " calls '" + call.method + "', which " +
+                            engine::Types::NameOf(*call.target) + " does not have");
         }
     }
 
@@ -148,8 +173,9 @@ private:
         for (const auto& state : animator.controller()->states())
             for (const auto& event : state.clip->events())
                 if (!methods.Find(event.function))
-                    Problem(file, go, "animation '" + state.clip->path() + "' calls '" +
-                                          event.function + "', which no component here has");
+                    Problem(file, go,
+                            "animation '" + state.clip->path() + "' calls '" + event.function +
+                                "', which no component here has");
     }
 
     void Operations(const std::string& file, engine::GameObject& go) {
@@ -201,5 +227,6 @@ std::vector<std::string> CheckContent(const std::vector<fs::path>& roots) {
     checker.Scenes();
     checker.Templates();
     checker.FlavourSheets();
+    checker.Clips();
     return checker.Take();
 }
