@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "ContentCheck.h"
 #include "app/GameTypes.h"
+#include "engine/audio/AudioTestSupport.h"
 #include "engine/testing/Driver.h"
 #include "game/data/DataFixture.h"
 
@@ -28,34 +27,8 @@ protected:
         nlohmann::json atlas = engine::LenientJson::ParseFile(menuAtlas);
         atlas["sprites"][3]["name"] = "oops";
         render_test::WriteText(menuAtlas, atlas.dump());
-        WriteSilentWav(dir.path() / "audio" / "hush.wav");
+        audio_test::WriteToneWav(dir.path() / "audio" / "hush.wav", 1, 0);  // 0 Hz: silence
         render_test::WriteText(dir.path() / "audio" / "garbled.wav", "not a sound");
-    }
-
-    // A second of 16-bit mono zeros.
-    static void WriteSilentWav(const std::filesystem::path& file) {
-        const std::uint32_t rate = 44100, bytes = rate * 2;
-        auto u32 = [](std::ostream& o, std::uint32_t v) {
-            o.write(reinterpret_cast<char*>(&v), 4);
-        };
-        auto u16 = [](std::ostream& o, std::uint16_t v) {
-            o.write(reinterpret_cast<char*>(&v), 2);
-        };
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out << "RIFF";
-        u32(out, 36 + bytes);
-        out << "WAVEfmt ";
-        u32(out, 16);
-        u16(out, 1);
-        u16(out, 1);
-        u32(out, rate);
-        u32(out, rate * 2);
-        u16(out, 2);
-        u16(out, 16);
-        out << "data";
-        u32(out, bytes);
-        out << std::string(bytes, '\0');
     }
 };
 
