@@ -66,7 +66,10 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     Mix_Chunk* chunk = nullptr;
     float length = 0;
     if (open_) {
-        chunk = Mix_LoadWAV(file.c_str());
+        // The stream stays ours: the mixer leaks it when a file is too short to be a sound.
+        SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+        chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+        if (stream) SDL_RWclose(stream);
         if (!chunk)
             throw ContentError(file.string(), std::string("not a sound: ") + Mix_GetError());
         const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_) / 8 * outputChannels_;

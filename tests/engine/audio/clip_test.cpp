@@ -84,6 +84,8 @@ TEST_F(AudioClipLoading, ErrorsNameTheFile) {
         {"not an ogg", "broken2.ogg", "OggS but not really", "audio/broken2",
          (audio / "broken2.ogg").string()},
         {"empty", "empty.wav", "", "audio/empty", (audio / "empty.wav").string()},
+        {"shorter than a header", "short.wav", "not a sound", "audio/short",
+         (audio / "short.wav").string()},
     };
     fs::create_directories(audio);
     for (const auto& c : cases) {
