@@ -1,5 +1,4 @@
 // The five stages as the game ships them: each starts its own tune and offers its own flavours.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/GameTypes.h"

@@ -30,8 +30,7 @@ constexpr double kAudibleDbfs = -40;
 
 class Checker {
 public:
-    explicit Checker(const std::vector<fs::path>& roots)
-        : roots_(roots), resources_(engine::Resources::Current()) {}
+    Checker() : resources_(engine::Resources::Current()), roots_(resources_.roots()) {}
 
     void Scenes() {
         for (const fs::path& file : FilesUnder("scenes", ".scene.json")) {
@@ -215,15 +214,15 @@ private:
                                     std::to_string(i) + "'");
     }
 
-    std::vector<fs::path> roots_;
     engine::Resources& resources_;
+    const std::vector<fs::path>& roots_;
     std::vector<std::string> problems_;
 };
 
 }  // namespace
 
-std::vector<std::string> CheckContent(const std::vector<fs::path>& roots) {
-    Checker checker(roots);
+std::vector<std::string> CheckContent() {
+    Checker checker;
     checker.Scenes();
     checker.Templates();
     checker.FlavourSheets();

@@ -52,7 +52,7 @@ int CheckContentIn(const std::filesystem::path& root, const std::filesystem::pat
         RegisterSandboxTypes();
         RegisterGameTypes();
         engine::Runtime runtime(options);
-        problems = CheckContent({root, built});
+        problems = CheckContent();
     }
     std::filesystem::remove_all(dataDir);
     for (const auto& problem : problems) std::printf("%s\n", problem.c_str());

@@ -35,7 +35,7 @@ protected:
 TEST_F(ContentCheck, NamesEachFaultWithItsFileAndObject) {
     const std::string scene = (dir.path() / "scenes" / "Faults.scene.json").string();
     EXPECT_THAT(
-        CheckContent({dir.path(), dir.path() / "built"}),
+        CheckContent(),
         UnorderedElementsAre(
             scene + ": object 'Bell': plays \"ding\", which the sound manager does not hold",
             scene + ": object 'Eyes': animation 'Blink' calls 'Blink', which no component here has",
