@@ -28,7 +28,8 @@ void DriveObjects(bool fixed) { Drive<ObjectManager>(fixed); }
 
 void PlaySceneInstance::Init() {
     StartBGM();
-    if (engine::GameObject* title = engine::GameObject::FindWithTag("Title")) title->SetActive(false);
+    if (engine::GameObject* title = engine::GameObject::FindWithTag("Title"))
+        title->SetActive(false);
 }
 
 void PlaySceneInstance::StartBGM() {

@@ -1,0 +1,9 @@
+#include "making/IceCreamRackObject.h"
+
+#include "framework/TaviSingleton.h"
+#include "shop/CustomerManager.h"
+
+void IceCreamRackObject::ClearIceCreamRack() {
+    if (auto* customers = TaviSingleton::FindInstance<CustomerManager>())
+        customers->SetCraftOrderData(nullptr);
+}

@@ -1,0 +1,3 @@
+#include "shop/BuyObject.h"
+
+bool BuyObject::BuyIceCream(engine::GameObject*, std::shared_ptr<OrderData>) { return false; }
