@@ -1,6 +1,5 @@
 #include "effects/SetColorSmooth_Object.h"
 
-#include "effects/EffectTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -15,8 +14,7 @@ void SetColorSmooth_Object::ActiveScript() {
 
 void SetColorSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
-    targetRenderer->color =
-        engine::Color::Lerp(currentColor, targetColor, Progress(clock.currentTime, time));
+    targetRenderer->color = engine::Color::Lerp(currentColor, targetColor, clock.Progress(time));
     // The way back takes half as long as the way out.
     if (clock.Step(time, engine::Time::fixedDeltaTime(), 2)) CompleteEffect.Invoke();
 }
