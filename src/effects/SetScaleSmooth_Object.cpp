@@ -18,7 +18,7 @@ void SetScaleSmooth_Object::ActiveScript() {
 void SetScaleSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
     const Vec2 s = Vec2::Lerp(currentScale, targetScale, clock.Progress(time));
-    targetTransform->SetLocalScale({s.x, s.y, 0});
+    if (!WorkOrEnd([&] { targetTransform->SetLocalScale({s.x, s.y, 0}); })) return;
     if (clock.Step(time, engine::Time::fixedDeltaTime(), 1)) CompleteEffect.Invoke();
 }
 

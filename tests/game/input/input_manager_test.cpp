@@ -117,6 +117,28 @@ TEST_F(Input, GesturesReachTheObjectAsDragOrTap) {
     }
 }
 
+// Throws when its drag ends.
+struct ThrowingDrag : DragProbe {
+    void InteractionEnd() override {
+        DragProbe::InteractionEnd();
+        throw std::runtime_error("the drop failed");
+    }
+};
+
+TEST_F(Input, ADragEndThatThrowsIsNotRepeatedAtLaterTouches) {
+    auto* thrower = MakeAt("Thrower", {-4, 0})->AddComponent<ThrowingDrag>();
+    game.Step();
+    const Vec2 from = game.ScreenPointOf("Thrower");
+    game.Drag(from, from + Vec2(20, 0));
+    EXPECT_EQ(thrower->calls.begin, 1);
+    EXPECT_EQ(thrower->calls.end, 1);
+    game.Tap(centre);
+    game.Drag(centre + Vec2(0, 100), centre + Vec2(30, 100));
+    game.Step(2);
+    EXPECT_EQ(thrower->calls.end, 1) << "the failed drag was let go";
+    EXPECT_EQ(seen(), (Seen{1, 0, 0})) << "later touches work as usual";
+}
+
 TEST_F(Input, TouchOverAButtonReachesNoObject) {
     auto* canvas = engine::GameObject::Create("Canvas");
     canvas->SetLayer(engine::NameToLayer("UI"));
