@@ -68,6 +68,13 @@ void Driver::FingerDown(Vec2 screen, int finger) { PushFinger(SDL_FINGERDOWN, sc
 void Driver::FingerMove(Vec2 screen, int finger) { PushFinger(SDL_FINGERMOTION, screen, finger); }
 void Driver::FingerUp(Vec2 screen, int finger) { PushFinger(SDL_FINGERUP, screen, finger); }
 
+void Driver::CancelTouches() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+}
+
 void Driver::Tap(Vec2 screen) {
     FingerDown(screen);
     Step();
