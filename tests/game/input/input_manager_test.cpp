@@ -301,19 +301,7 @@ TEST_F(Input, AMoveOf6To9PixelsOnAnObjectThatCannotBeDraggedStillTaps) {
     EXPECT_EQ(tapOnly->calls.begin, 0) << "10 px is no longer a tap";
 }
 
-TEST_F(Input, DragObjectHangsACopyUnderTheCursorWhileDragging) {
-    auto* cursor = engine::GameObject::Create("Cursor");
-    cursor->SetTag("InputCursor");
-    cursor->AddComponent<CursorObject>();
-    // The original stands in for a template; its copies register as they wake.
-    auto* piece = engine::GameObject::Create("Piece");
-    piece->AddComponent<CursorObject>();
-    auto* source = MakeAt("Source", {-4, 0});
-    auto* dragObject = source->AddComponent<DragObject>();
-    dragObject->DraggableObject = piece;
-    game.Step();
-
-    const Vec2 from = game.ScreenPointOf("Source");
+TEST_F(DragSource, HangsACopyUnderTheCursorWhileDragging) {
     game.FingerDown(from);
     game.Step();
     game.FingerMove(from + Vec2(6, 0));  // the drag attempt looks where the finger is now
