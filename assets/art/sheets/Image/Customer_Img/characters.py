@@ -40,7 +40,7 @@ def bunny():
                   s.limb("M262 336 Q282 366 286 398", fur, 26) +
                   s.shaded('<circle cx="262" cy="338" r="20"/>', dress, dressd, shade=(-5, -5))),
         "Arm_F": ("Body", 6, (178, 336),
-                  s.limb("M178 336 Q156 364 148 396", fur, 26) +
+                  s.limb("M178 336 Q138 368 108 398", fur, 26) +
                   s.shaded('<circle cx="178" cy="338" r="20"/>', dress, dressd, shade=(-5, -5))),
         "Head": ("Body", 3, (220, 322),
                  s.shaded('<ellipse cx="220" cy="252" rx="96" ry="80"/>', fur, furd,
@@ -61,7 +61,7 @@ def bunny():
     return dict(
         name="Bunny", shapes=s, parts=parts,
         head=(220, 252, 96, 80), eyes=(203, 246), ex=34, my=40, fs=1.0,
-        cheek="#ff8fb1", hold=(140, 384), hand_part="Arm_F")
+        cheek="#ff8fb1", hold=(104, 396), hand_part="Arm_F")
 
 
 def bear():
@@ -91,7 +91,7 @@ def bear():
                   s.limb("M312 348 Q338 378 342 410", fur, 40) +
                   s.shaded('<circle cx="312" cy="348" r="26"/>', shirt, shirtd, shade=(-6, -6))),
         "Arm_F": ("Body", 6, (128, 348),
-                  s.limb("M128 348 Q102 378 98 410", fur, 40) +
+                  s.limb("M128 348 Q92 362 62 392", fur, 40) +
                   s.shaded('<circle cx="128" cy="348" r="26"/>', shirt, shirtd, shade=(-6, -6))),
         "Head": ("Body", 3, (220, 300),
                  s.shaded('<ellipse cx="220" cy="212" rx="106" ry="92"/>', fur, furd,
@@ -109,7 +109,7 @@ def bear():
     return dict(
         name="Bear", shapes=s, parts=parts,
         head=(220, 212, 106, 92), eyes=(206, 204), ex=42, my=62, fs=1.1,
-        cheek="#ff8fb1", hold=(94, 396), hand_part="Arm_F")
+        cheek="#ff8fb1", hold=(60, 372), hand_part="Arm_F")
 
 
 def kid():
@@ -142,8 +142,8 @@ def kid():
                   s.limb("M258 362 Q276 388 282 410", coat, 30) +
                   s.shaded('<circle cx="284" cy="420" r="13"/>', *SKIN, sw=6, shade=(-4, -4))),
         "Arm_F": ("Body", 6, (184, 362),
-                  s.limb("M184 362 Q164 388 156 410", coat, 30) +
-                  s.shaded('<circle cx="154" cy="420" r="13"/>', *SKIN, sw=6, shade=(-4, -4))),
+                  s.limb("M184 362 Q146 396 120 422", coat, 30) +
+                  s.shaded('<circle cx="112" cy="430" r="13"/>', *SKIN, sw=6, shade=(-4, -4))),
         "Head": ("Body", 3, (220, 348),
                  s.shaded('<circle cx="134" cy="284" r="15"/>', *SKIN, sw=6, shade=(-4, -4)) +
                  s.shaded('<circle cx="306" cy="284" r="15"/>', *SKIN, sw=6, shade=(-4, -4)) +
@@ -162,7 +162,7 @@ def kid():
     return dict(
         name="Kid", shapes=s, parts=parts,
         head=(220, 266, 88, 88), eyes=(204, 280), ex=32, my=38, fs=0.95,
-        cheek="#ff8fb1", hold=(150, 404), hand_part="Arm_F")
+        cheek="#ff8fb1", hold=(112, 420), hand_part="Arm_F")
 
 
 def cat():
@@ -200,7 +200,7 @@ def cat():
                   s.limb("M256 296 Q278 326 284 360", fur, 22) +
                   s.shaded('<circle cx="256" cy="296" r="17"/>', shirt, shirtd, shade=(-5, -5))),
         "Arm_F": ("Body", 6, (184, 296),
-                  s.limb("M184 296 Q162 326 154 360", fur, 22) +
+                  s.limb("M184 296 Q146 322 116 352", fur, 22) +
                   s.shaded('<circle cx="184" cy="296" r="17"/>', shirt, shirtd, shade=(-5, -5))),
         "Head": ("Body", 3, (220, 278),
                  s.shaded('<ellipse cx="220" cy="206" rx="98" ry="76"/>', fur, furd,
@@ -220,7 +220,7 @@ def cat():
     return dict(
         name="Cat", shapes=s, parts=parts,
         head=(220, 206, 98, 76), eyes=(205, 198), ex=38, my=54, fs=0.95,
-        cheek="#ff6b8b", hold=(148, 352), hand_part="Arm_F")
+        cheek="#ff6b8b", hold=(110, 346), hand_part="Arm_F")
 
 
 def puppy():
@@ -248,7 +248,7 @@ def puppy():
                  s.shaded('<path d="M164 378 Q220 394 276 378 Q264 404 220 426 Q176 404 164 378 Z"/>',
                           band, bandd, sw=6, shade=(-5, -6), marks=band_dots)),
         "Arm_B": ("Body", 0, (280, 410), s.limb("M280 410 Q298 428 302 448", fur, 24)),
-        "Arm_F": ("Body", 6, (160, 410), s.limb("M160 410 Q142 428 138 448", fur, 24)),
+        "Arm_F": ("Body", 6, (160, 410), s.limb("M160 410 Q128 424 108 446", fur, 24)),
         "Head": ("Body", 3, (220, 378),
                  s.shaded('<ellipse cx="220" cy="300" rx="102" ry="80"/>', fur, furd,
                           hl=(164, 258, 26, 15, -28),
@@ -267,7 +267,7 @@ def puppy():
     return dict(
         name="Puppy", shapes=s, parts=parts,
         head=(220, 300, 102, 80), eyes=(206, 290), ex=36, my=46, fs=1.0,
-        cheek="#ff8fb1", hold=(134, 440), hand_part="Arm_F")
+        cheek="#ff8fb1", hold=(104, 440), hand_part="Arm_F")
 
 
 CHARACTERS = [bunny, bear, kid, cat, puppy]

@@ -29,9 +29,9 @@ ANIM_DIR = os.path.join(REPO, "assets", "anim")
 FIXTURE = os.path.join(REPO, "tests", "fixtures", "customers", "scenes", "CustomerLineup.scene.json")
 README = os.path.join(HERE, "README.md")
 
-SCALE = 0.8  # frame pixels to sprite pixels (the frames are drawn large for detail)
+SCALE = 1.0  # frame pixels to sprite pixels
 UNIT = 100 / SCALE  # frame pixels per world unit
-STEP = 5  # crops are whole multiples of this many frame pixels, so sprites are whole pixels
+STEP = 2  # crops are whole multiples of this many frame pixels
 MARGIN = 6
 
 # The served ice cream: socket table (Cup column) plus the container table's Cup offset, by
@@ -196,7 +196,7 @@ def build():
         svg = name.lower().replace("fx_", "fx_") + ".svg"
         write(os.path.join(SHEET_DIR, svg), faces.fx_svg(box, body, {
             "Bubble": "The customer's order bubble, empty; the tail points down-left to the customer.",
-        }.get(name, f"A reaction effect: {name[3:].lower()}.")))
+        }.get(name, f"A reaction effect: {name[3:].lower()}."), faces.FX_SCALE.get(name, 1.0)))
         sprites.append({"name": name, "svg": svg, "pivot": list(piv)})
 
     lines = ",\n".join("  " + json.dumps(s, separators=(", ", ": ")) for s in sprites)
@@ -241,7 +241,7 @@ def write_fixture(objects_by_char):
                               "backgroundColor": "#fdf1d6"}]}]
     for number, (c, objects) in objects_by_char.items():
         scene.append({"name": f"Customer_{number}",
-                      "transform": {"position": [-7.6 + 3.6 * (number - 1), -4.6]},
+                      "transform": {"position": [-7.3 + 3.75 * (number - 1), -4.9]},
                       "components": [{"type": "Animator", "controller": f"Customer_{number}"}],
                       "children": tree(objects, number, None)})
     text = json.dumps({"objects": scene}, indent=1)
