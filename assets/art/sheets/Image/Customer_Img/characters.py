@@ -67,7 +67,7 @@ def bunny():
 def bear():
     s = Shapes("r")
     fur, furd = "#b5794c", "#8f5a33"
-    shirt, shirtd = "#ff6b8b", "#e0456a"
+    shirt, shirtd = "#fff1b8", "#e8d48a"
     blue, blued = "#5bb5e8", "#3a8cc2"
     overalls = (f'<path d="M90 408 L350 408 L350 500 L90 500 Z" fill="{blue}"/>'
                 f'<path d="M162 334 L278 334 L278 412 L162 412 Z" fill="{blue}"/>'

@@ -31,7 +31,7 @@ def effect_places(c, joints, local, unit, mouth):
         "Tear": ("Head", on_head((ex - eye_dx, ey + 14)), "FX_Tear", 7),
         "Sweat_1": ("Head", on_head((hx + rx * 0.8, hy - ry * 0.55)), "FX_Sweat", 7),
         "Sweat_2": ("Head", on_head((hx - rx * 0.9, hy - ry * 0.35)), "FX_Sweat", 7),
-        "Flame": ("Head", on_head((mouth[0] - 26, mouth[1] + 2)), "FX_Flame", 7),
+        "Flame": ("Head", on_head((mouth[0] - 34, mouth[1] + 4)), "FX_Flame", 7),
         "Heart_1": ("Sprite", on_sprite((hx - rx - 44, hy - 30)), "FX_Heart", 8),
         "Heart_2": ("Sprite", on_sprite((hx + rx + 40, hy - ry * 0.55)), "FX_Heart", 8),
         "Heart_3": ("Sprite", on_sprite((hx - 20, hy - ry - 50)), "FX_Heart", 8),
@@ -40,7 +40,7 @@ def effect_places(c, joints, local, unit, mouth):
         "Sparkle_3": ("Sprite", on_sprite((hx + rx * 0.55, hy - ry - 34)), "FX_Sparkle", 8),
         "Gem": ("Sprite", on_sprite((hx - rx * 0.35, hy - ry - 44)), "FX_Gem", 8),
         "Cloud": ("Sprite", on_sprite((hx + 16, hy - ry - 80)), "FX_Cloud", 8),
-        "Rainbow": ("Sprite", on_sprite((hx, hy + 16)), "FX_Rainbow", 0),
+        "Rainbow": ("Sprite", on_sprite((hx, hy + 10)), "FX_Rainbow", 0),
     }
 
 
@@ -275,7 +275,7 @@ def spicy(k, st, c, sheet, n):
         hops += [(t + 0.1, (0.03 * (1 if i % 2 else -1), 0.14)), (t + 0.2, (0, 0))]
     k.move("Sprite", hops)
     k.show("Flame", 0.15, 2.3, T)
-    k.rot("Flame", [(0.15, 90)])
+    k.rot("Flame", [(0.15, 105)])
     flicker, t, big = [(0.15, (0.3, 0.3)), (0.3, (1, 1))], 0.3, True
     while t + 0.1 < 2.2:
         t += 0.1
@@ -298,10 +298,12 @@ def rainbow(k, st, c, sheet, n):
     T = 2.6
     k.face(sheet, n, [(0, "Rainbow")])
     k.show("Rainbow", 0.1, T, T)
-    k.scale("Rainbow", [(0.1, (0.05, 0.05)), (0.45, (1.15, 1.15)), (0.6, (1.0, 1.0))])
+    k.scale("Rainbow", [(0.1, (0.05, 0.05)), (0.45, (1.45, 1.45)), (0.6, (1.3, 1.3))])
     k.curve("Rainbow", "alpha", [(0.1, 1), (2.3, 1), (2.6, 0)])
-    k.scale("Sprite", [(0, (1, 1)), (0.6, (1, 1)), (0.8, (-1, 1)), (1.0, (1, 1)), (1.1, (1.1, 0.9)),
-                       (1.25, (0.94, 1.08)), (1.55, (1.1, 0.9)), (1.7, (1, 1))])
+    # a happy wiggle, then a jump
+    k.rot("Sprite", [(0, 0), (0.5, 0), (0.62, 9), (0.76, -9), (0.9, 8), (1.04, -6), (1.12, 0)])
+    k.scale("Sprite", [(0, (1, 1)), (1.1, (1, 1)), (1.15, (1.1, 0.9)), (1.25, (0.94, 1.08)),
+                       (1.55, (1.1, 0.9)), (1.7, (1, 1))])
     J = st["jump"] * 0.8
     k.move("Sprite", [(0, (0, 0)), (1.1, (0, 0)), (1.25, (0, 0.8 * J)), (1.35, (0, J)),
                       (1.45, (0, 0.8 * J)), (1.55, (0, 0))])

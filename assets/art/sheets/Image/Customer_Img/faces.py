@@ -122,7 +122,7 @@ FX = {
                 f'stroke="{C}" stroke-width="4"/><ellipse cx="16" cy="38" rx="4" ry="7" '
                 f'fill="#ffffff" fill-opacity="0.6"/>'),
     "FX_Sweat": ((0, 0, 34, 46), (0.5, 0.5),
-                 f'<path d="M17 4 Q30 22 29 30 Q28 42 17 42 Q6 42 5 30 Q4 22 17 4 Z" fill="#8fd3ff" '
+                 f'<path d="M17 4 Q30 22 29 30 Q28 42 17 42 Q6 42 5 30 Q4 22 17 4 Z" fill="#74c0fc" '
                  f'stroke="{C}" stroke-width="3.5"/>'),
     "FX_Flame": ((0, 0, 110, 150), (0.5, 0.06),
                  f'<path d="M55 144 C20 144 6 118 10 92 C14 66 34 56 34 30 C48 42 52 56 50 70 '
@@ -160,7 +160,7 @@ FX = {
 
 
 # Effects are drawn large and shown smaller: name -> scale.
-FX_SCALE = {"FX_Heart": 0.8, "FX_Sparkle": 0.85, "FX_Tear": 0.8, "FX_Sweat": 0.9, "FX_Flame": 0.75,
+FX_SCALE = {"FX_Heart": 0.8, "FX_Sparkle": 0.85, "FX_Tear": 0.8, "FX_Sweat": 1.1, "FX_Flame": 0.85,
             "FX_Rainbow": 1.05, "FX_Cloud": 0.95, "FX_Gem": 0.95}
 
 
