@@ -38,6 +38,8 @@ MARGIN = 6
 # character number; the hold object is placed so that a cup lands in the front hand.
 CUP_SOCKET = {1: (-1.5, -2.3), 2: (-1.43, -2.3), 3: (-1.3, -2.3), 4: (-2.0, -2.3), 5: (-1.5, -2.3)}
 CUP_IN_SOCKET = (0.54, 0.017)
+# The bubble's pivot seen from the tip of its tail, in units.
+BUBBLE_TIP = (1.76, 1.62)
 
 
 def png_alpha_box(data):
@@ -263,6 +265,11 @@ def write_readme_table(objects_by_char):
             pos = f"({o['position'][0]}, {o['position'][1]})"
             active = "no" if not o.get("active", True) else "yes"
             rows.append(f"| `{o['name']}` | `{parent}` | {sprite} | {order} | {pos} | {active} |")
+        hx, hy, rx, ry = c["head"]
+        tip = local((hx + 0.75 * rx + 16, hy - 0.75 * ry - 16), characters.GROUND)
+        box = [round(tip[0] + BUBBLE_TIP[0], 2), round(tip[1] + BUBBLE_TIP[1], 2)]
+        rows.append(f"\nThe order bubble (`orderBox`, with `Bubble`) fits at ({box[0]}, {box[1]}) under "
+                    f"`Customer_{number}`: its tail then points at the head's top right.")
     table = "\n".join(rows)
     with open(README) as f:
         text = f.read()
