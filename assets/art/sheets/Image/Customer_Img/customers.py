@@ -148,6 +148,7 @@ def build():
         write(os.path.join(SHEET_DIR, svg_name), template)
 
         joints = {"Sprite": characters.GROUND}
+        extent = []
         for p in part_names:
             joints[p] = c["parts"][p][2]
         objects = [dict(name="Sprite", parent=None, position=[0, 0], sprite=None, order=None)]
@@ -156,6 +157,7 @@ def build():
             parent, order, joint, _ = c["parts"][p]
             params = {**flags, f"P_{p.upper()}": "inline"}
             box = crop(measure(template, params, frame))
+            extent.append(box)
             name = f"C{number}_{p}"
             sprites.append({"name": name, "svg": svg_name, "pivot": pivot(box, joint),
                             "params": {**params, **box_params(box)}})
@@ -192,6 +194,12 @@ def build():
         for name, (parent, pos, sprite, order) in fx.items():
             objects.append(dict(name=name, parent=parent, position=pos, sprite=sprite, order=order,
                                 active=False))
+        x0 = min(b[0] for b in extent)
+        y0 = min(b[1] for b in extent)
+        x1 = max(b[0] + b[2] for b in extent)
+        y1 = max(b[1] + b[3] for b in extent)
+        lo, hi = local((x0, y1), characters.GROUND), local((x1, y0), characters.GROUND)
+        c["extent"] = (lo, hi)
         objects_by_char[number] = (c, objects)
 
     for name, (box, piv, body) in list(faces.FX.items()) + [("Bubble", faces.BUBBLE)]:
@@ -268,6 +276,10 @@ def write_readme_table(objects_by_char):
         hx, hy, rx, ry = c["head"]
         tip = local((hx + 0.75 * rx + 16, hy - 0.75 * ry - 16), characters.GROUND)
         box = [round(tip[0] + BUBBLE_TIP[0], 2), round(tip[1] + BUBBLE_TIP[1], 2)]
+        (lx, ly), (hx_, hy_) = c["extent"]
+        rows.append(f"\nStanding still it covers x {lx} to {hx_} and y {ly} to {hy_}: a box collider of "
+                    f"size ({round(hx_ - lx, 2)}, {round(hy_ - ly, 2)}) at offset "
+                    f"({round((lx + hx_) / 2, 2)}, {round((ly + hy_) / 2, 2)}) on the root covers it.")
         rows.append(f"\nThe order bubble (`orderBox`, with `Bubble`) fits at ({box[0]}, {box[1]}) under "
                     f"`Customer_{number}`: its tail then points at the head's top right.")
     table = "\n".join(rows)
