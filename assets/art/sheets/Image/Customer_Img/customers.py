@@ -173,7 +173,7 @@ def build():
             sprites.append({"name": f"C{number}_Face_{e}", "svg": "face.svg",
                             "pivot": pivot(fbox, (0, 0)), "params": params})
         objects.append(dict(name="Face", parent="Head", position=local((ex, ey), joints["Head"]),
-                            sprite=f"C{number}_Face_Neutral", order=4))
+                            sprite=f"C{number}_Face_Neutral", order=5))
         joints["Face"] = (ex, ey)
 
         # Where a served cup sits: the hold object is placed so that the socket table's cup
