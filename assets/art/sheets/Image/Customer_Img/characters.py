@@ -200,7 +200,7 @@ def cat():
                   s.limb("M256 296 Q278 326 284 360", fur, 22) +
                   s.shaded('<circle cx="256" cy="296" r="17"/>', shirt, shirtd, shade=(-5, -5))),
         "Arm_F": ("Body", 3, (184, 296),
-                  s.limb("M184 296 Q146 322 116 352", fur, 22) +
+                  s.limb("M184 296 Q146 340 116 378", fur, 22) +
                   s.shaded('<circle cx="184" cy="296" r="17"/>', shirt, shirtd, shade=(-5, -5))),
         "Head": ("Body", 4, (220, 278),
                  s.shaded('<ellipse cx="220" cy="206" rx="98" ry="76"/>', fur, furd,
@@ -220,7 +220,7 @@ def cat():
     return dict(
         name="Cat", shapes=s, parts=parts,
         head=(220, 206, 98, 76), eyes=(205, 198), ex=38, my=54, fs=0.95,
-        cheek="#ff6b8b", hold=(110, 346), hand_part="Arm_F")
+        cheek="#ff6b8b", hold=(108, 374), hand_part="Arm_F")
 
 
 def puppy():
