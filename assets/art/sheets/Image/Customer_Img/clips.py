@@ -20,7 +20,7 @@ STYLE = {
 }
 
 
-def effect_places(c, joints, local, unit, mouth):
+def effect_places(c, joints, local, mouth):
     """Where each reaction effect hangs: name -> (parent, local position, sprite, order)."""
     hx, hy, rx, ry = c["head"]
     ex, ey = c["eyes"]
@@ -187,7 +187,6 @@ def sulk(k, st, c, sheet, n):
     T = 2.2
     k.scale("Sprite", [(0, (1, 1)), (0.3, (1.03, 0.95)), (2.2, (1.03, 0.95))])
     k.rot("Body", [(0, 0), (0.3, -3), (0.9, 3), (1.5, -3), (2.2, -2)])
-    hx, hy = k.pos("Head")
     k.rot("Head", [(0, 0), (0.35, 12), (2.2, 10)])
     k.move("Head", [(0, (0, 0)), (0.35, (0, -0.06)), (2.2, (0, -0.06))])
     k.rot("Arm_B", [(0, 0), (0.35, -12), (2.2, -12)])

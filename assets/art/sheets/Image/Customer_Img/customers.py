@@ -152,7 +152,6 @@ def build():
         for p in part_names:
             joints[p] = c["parts"][p][2]
         objects = [dict(name="Sprite", parent=None, position=[0, 0], sprite=None, order=None)]
-        # Parts in drawing-tree order: Sprite's children first, then theirs.
         for p in part_names:
             parent, order, joint, _ = c["parts"][p]
             params = {**flags, f"P_{p.upper()}": "inline"}
@@ -188,9 +187,8 @@ def build():
                             position=[sx, sy], socket=True))
 
         # Reaction effects, hidden until a clip shows them.
-        hx, hy, hrx, hry = c["head"]
         mouth = (ex, ey + c["my"] * c["fs"])
-        fx = clips.effect_places(c, joints, local, UNIT, mouth)
+        fx = clips.effect_places(c, joints, local, mouth)
         for name, (parent, pos, sprite, order) in fx.items():
             objects.append(dict(name=name, parent=parent, position=pos, sprite=sprite, order=order,
                                 active=False))
@@ -203,7 +201,7 @@ def build():
         objects_by_char[number] = (c, objects)
 
     for name, (box, piv, body) in list(faces.FX.items()) + [("Bubble", faces.BUBBLE)]:
-        svg = name.lower().replace("fx_", "fx_") + ".svg"
+        svg = name.lower() + ".svg"
         write(os.path.join(SHEET_DIR, svg), faces.fx_svg(box, body, {
             "Bubble": "The customer's order bubble, empty; the tail points down-left to the customer.",
         }.get(name, f"A reaction effect: {name[3:].lower()}."), faces.FX_SCALE.get(name, 1.0)))
@@ -218,7 +216,7 @@ def build():
     write_readme_table(objects_by_char)
 
 
-def object_json(o, number, children):
+def object_json(o, children):
     node = {"name": o["name"]}
     if not o.get("active", True):
         node["active"] = False
@@ -237,11 +235,11 @@ def object_json(o, number, children):
     return node
 
 
-def tree(objects, number, parent):
+def tree(objects, parent):
     out = []
     for o in objects:
         if o["parent"] == parent:
-            out.append(object_json(o, number, tree(objects, number, o["name"])))
+            out.append(object_json(o, tree(objects, o["name"])))
     return out
 
 
@@ -253,7 +251,7 @@ def write_fixture(objects_by_char):
         scene.append({"name": f"Customer_{number}",
                       "transform": {"position": [-7.3 + 3.75 * (number - 1), -4.9]},
                       "components": [{"type": "Animator", "controller": f"Customer_{number}"}],
-                      "children": tree(objects, number, None)})
+                      "children": tree(objects, None)})
     text = json.dumps({"objects": scene}, indent=1)
     write(FIXTURE, text + "\n")
 
