@@ -205,6 +205,13 @@ def background():
                     o += choco_rock(x, y, 78, pid) if side < 0 else chilli_plant(x, y, 110, pid)
                 else:
                     o += lollipop(x, y, 74, pid, (RAINBOW[(side + 2 + k) % 6], "#ffffff", RAINBOW[(side + 5 + k) % 6]))
+    # more of the first and last lands beyond the outer stores
+    for k, x in enumerate((FIRST - 760, FIRST - 980)):
+        o += round_tree(rnd, x, 775, 110 - k * 20)
+        o += bush(x + 110, 790, 54, "#8fd16a", LEAF, f"eb{k}", "#ffffff")
+    for k, x in enumerate((STORE_X[4] + 760, STORE_X[4] + 980)):
+        o += lollipop(x, 785, 86 - k * 14, f"el{k}", (RAINBOW[k * 2], "#ffffff", RAINBOW[k * 2 + 3]))
+        o += shaded(f"ec{k}", cloud_d(x + 110, 800, 70), "#ffffff", WHITE_D, -6, -6, 5)
     # the grass field
     field = f"M-40 790 Q{TOTAL_W / 4} 770 {TOTAL_W / 2} 790 T{TOTAL_W + 40} 790 V{H + 20} H-40 Z"
     o += f'<clipPath id="fieldc"><path d="{field}"/></clipPath><path d="{field}" fill="url(#grassd)"/>'
@@ -271,8 +278,9 @@ def arrow_button(direction):
     body += shaded("b", disc, HEART, "#d93e60", -8, -9)
     body += f'<circle cx="{c}" cy="{c}" r="62" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="6"/>'
     s = 1 if direction == "Right" else -1
-    arr = (f"M{c - s * 30} {c - 40} L{c + s * 34} {c} L{c - s * 30} {c + 40} Q{c - s * 42} {c + 34} {c - s * 36} {c + 20} "
-           f"L{c - s * 4} {c} L{c - s * 36} {c - 20} Q{c - s * 42} {c - 34} {c - s * 30} {c - 40} Z")
+    # a chunky arrow: a square-ended shaft and a wide head
+    arr = (f"M{c + s * 40} {c} L{c + s * 2} {c - 40} L{c + s * 2} {c - 18} L{c - s * 38} {c - 18} "
+           f"L{c - s * 38} {c + 18} L{c + s * 2} {c + 18} L{c + s * 2} {c + 40} Z")
     body += shape(arr, "#ffffff", 6)
     body += highlight(ellipse_d(c - 34, c - 42, 18, 11), 0.45)
     return svg(S, S, f"The map's {direction.lower()} arrow button.", body)

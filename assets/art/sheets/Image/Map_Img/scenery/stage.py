@@ -82,7 +82,7 @@ def wainscot(n, t):
     o = f'<rect x="-4" y="{RAIL}" width="{WW + 8}" height="{WALL_H - RAIL + 4}" fill="{t["wain"]}"/>'
     if n == 1:
         for x in range(-40, WW + 40, 44):
-            o += f'<path d="M{x} {RAIL} l200 200 M{x + 200} {RAIL} l-200 200" stroke="{t["wain_d"]}" stroke-width="6"/>'
+            o += f'<path d="M{x} {RAIL} l200 200 M{x + 200} {RAIL} l-200 200" stroke="{t["wain_d"]}" stroke-opacity="0.55" stroke-width="6"/>'
     elif n == 2:
         for y in range(RAIL, WALL_H, 50):
             for x in range(((y - RAIL) // 50 % 2) * 50, WW, 100):
@@ -312,9 +312,12 @@ def lamp(n):
     elif n == 3:
         o += glow + gem("lg", cx, 210, 66)
     elif n == 4:
-        drop = f"M{cx} 150 C{cx + 20} 190 {cx + 66} 214 {cx + 66} 248 Q{cx + 66} 290 {cx} 290 Q{cx - 66} 290 {cx - 66} 248 C{cx - 66} 214 {cx - 20} 190 {cx} 150 Z"
-        o += glow + shaded("ld", drop, "#8b5a3c", "#6b3f26", -10, -8)
-        o += f'<path d="M{cx - 50} 270 Q{cx} 288 {cx + 50} 270" stroke="{LIGHT}" stroke-width="10" fill="none"/>'
+        # a chocolate-drop shade with its warm bulb showing below
+        o += f'<circle cx="{cx}" cy="262" r="60" fill="{LIGHT}" fill-opacity="0.45"/>'
+        o += f'<circle cx="{cx}" cy="250" r="26" fill="{LIGHT}" {stroke(5)}/>' + highlight(ellipse_d(cx - 8, 244, 8, 6), 0.8)
+        drop = f"M{cx} 146 C{cx + 18} 180 {cx + 70} 200 {cx + 72} 240 Q{cx} 226 {cx - 72} 240 C{cx - 70} 200 {cx - 18} 180 {cx} 146 Z"
+        o += shaded("ld", drop, "#8b5a3c", "#6b3f26", -10, -8)
+        o += f'<path d="M{cx - 50} 214 Q{cx - 44} 196 {cx - 26} 186" stroke="#ffffff" stroke-opacity="0.35" stroke-width="7" fill="none"/>'
     elif n == 5:
         o += glow + shape(star_d(cx, 226, 76, 0.5), GOLD, 6) + highlight(ellipse_d(cx - 16, 206, 12, 8), 0.6)
     o += shape(rect_d(cx - 16, 140, 32, 20, 6), t["trim"][0], 5)
