@@ -299,6 +299,45 @@ def sparkle_svg():
     return svg(120, 120, "A sparkle for the store's opening.", body)
 
 
+def balloon():
+    """A hot-air balloon that is a scoop of ice cream in a wafer basket, for the title's sky."""
+    W, Hh = 300, 420
+    cx = W / 2
+    d = (f"M{cx} 20 C{cx + 150} 20 {cx + 150} 200 {cx + 60} 270 Q{cx + 30} 296 {cx + 26} 310 H{cx - 26} "
+         f"Q{cx - 30} 296 {cx - 60} 270 C{cx - 150} 200 {cx - 150} 20 {cx} 20 Z")
+    stripes = "".join(f'<path d="M{cx + k * 44} 0 Q{cx + k * 60} 160 {cx + k * 12} 320" fill="none" stroke="#ffffff" stroke-opacity="0.55" stroke-width="18"/>'
+                      for k in (-2, 0, 2))
+    body = shaded("bl", d, "#ff8fb1", "#e0668c", -22, -16)
+    body = body.replace('</g><path d=', stripes + '</g><path d=', 1)
+    # a ruffled lip where the scoop meets the basket
+    lip = f"M{cx - 70} 262"
+    for k in range(5):
+        lip += f" Q{cx - 56 + k * 28} 292 {cx - 42 + k * 28} 262"
+    body += shape(lip + " Z", "#ff8fb1", 5)
+    body += highlight(ellipse_d(cx - 56, 92, 26, 16), 0.45)
+    body += cherry(cx + 6, 30, 18, 4)
+    # ropes and basket
+    body += f'<path d="M{cx - 24} 312 L{cx - 30} 352 M{cx + 24} 312 L{cx + 30} 352" stroke="{OUT}" stroke-width="5"/>'
+    body += cone("bk", cx, 352, 40, 56, 5)
+    return svg(W, Hh, "An ice-cream balloon drifting in the title's sky.", body)
+
+
+def sun():
+    S = 280
+    c = S / 2
+    body = ""
+    for k in range(12):
+        a = math.radians(k * 30)
+        x1, y1 = c + 96 * math.cos(a), c + 96 * math.sin(a)
+        x2, y2 = c + 128 * math.cos(a), c + 128 * math.sin(a)
+        body += f'<path d="M{x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f}" stroke="{OUT}" stroke-width="20"/>'
+        body += f'<path d="M{x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f}" stroke="{GOLD}" stroke-width="9"/>'
+    body += shaded("sn", ellipse_d(c, c, 80, 80), GOLD, GOLD_D, -10, -10)
+    body += highlight(ellipse_d(c - 32, c - 34, 20, 13), 0.5)
+    return svg(S, S, "The sun for the title's sky.", body)
+
+
 def buttons_and_sky():
     return [("Map_Arrow_Left", arrow_button("Left")), ("Map_Arrow_Right", arrow_button("Right")),
-            ("Map_Cloud_0", cloud(0)), ("Map_Cloud_1", cloud(1)), ("Map_Sparkle", sparkle_svg())]
+            ("Map_Cloud_0", cloud(0)), ("Map_Cloud_1", cloud(1)), ("Map_Sparkle", sparkle_svg()),
+            ("Map_Balloon", balloon()), ("Map_Sun", sun())]
