@@ -15,6 +15,7 @@ import stores  # noqa: E402
 import mapbg  # noqa: E402
 import ads  # noqa: E402
 import stage  # noqa: E402
+import intro  # noqa: E402
 
 IMAGE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -61,6 +62,15 @@ def map_objects():
     return info
 
 
+def intro_door():
+    d = "Map_Img/Obj_intro"
+    entries = []
+    for name, text in intro.frames():
+        write(f"{d}/{name.lower()}.svg", text)
+        entries.append({"name": name, "svg": f"{name.lower()}.svg"})
+    sheet(d, entries)
+
+
 def map_background():
     write("Map_Img/map_bg.svg", mapbg.background())
     for k in range(mapbg.PIECES):
@@ -97,6 +107,7 @@ if __name__ == "__main__":
         for row in map_objects():
             print("store", row)
         map_background()
+        intro_door()
     if "ads" in what:
         ads_card()
     if "stage" in what:

@@ -8,8 +8,9 @@ BASE_GAP = 36
 
 
 class Door:
-    def __init__(self, w, h, fill, dark, trim, window="round", arch=True):
+    def __init__(self, w, h, fill, dark, trim, window="round", arch=True, treats=("#ff8fb1", "#7fe0c4", "#ffb238")):
         self.w, self.h, self.fill, self.dark, self.trim = w, h, fill, dark, trim
+        self.treats = treats
         self.window, self.arch = window, arch
 
     def outline_d(self, cx, base):
@@ -59,10 +60,16 @@ class Door:
         out += f'<clipPath id="{pid}in"><path d="{d}"/></clipPath>'
         out += f'<path d="{d}" fill="{LIGHT}"/>'
         out += f'<g clip-path="url(#{pid}in)">'
-        # a glimpse of the shop: a counter and three scoops on it
-        out += f'<path d="{rect_d(x0 - 10, base - self.h * 0.3, self.w + 20, self.h * 0.34)}" fill="{LIGHT_D}"/>'
-        for i, c in enumerate(("#ff8fb1", "#7fe0c4", "#ffb238")):
-            out += f'<circle cx="{x0 + self.w * (0.25 + 0.25 * i):.1f}" cy="{base - self.h * 0.33:.1f}" r="{self.w * 0.09:.1f}" fill="{c}" stroke="{OUT}" stroke-width="3"/>'
+        # a glimpse of the shop: a lamp, a counter and three of its flavours on cones
+        out += f'<path d="M{cx} {base - self.h} V{base - self.h * 0.72}" stroke="{OUT}" stroke-width="3"/>'
+        out += f'<circle cx="{cx}" cy="{base - self.h * 0.68:.1f}" r="{self.w * 0.07:.1f}" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>'
+        ct = base - self.h * 0.3
+        for i, c in enumerate(self.treats):
+            x = x0 + self.w * (0.25 + 0.25 * i)
+            r = self.w * 0.085
+            out += f'<path d="M{x - r} {ct - r * 0.9:.1f} L{x + r} {ct - r * 0.9:.1f} L{x} {ct + 2:.1f} Z" fill="{WAFER}" stroke="{OUT}" stroke-width="3"/>'
+            out += f'<circle cx="{x:.1f}" cy="{ct - r * 1.5:.1f}" r="{r:.1f}" fill="{c}" stroke="{OUT}" stroke-width="3"/>'
+        out += f'<path d="{rect_d(x0 - 10, ct, self.w + 20, self.h * 0.34)}" fill="{LIGHT_D}" stroke="{OUT}" stroke-width="3"/>'
         out += (f'<path d="M{cx - self.w * 0.1} {base - self.h} L{cx + self.w * 0.5} {base - self.h} '
                 f'L{cx + self.w * 0.2} {base} L{cx - self.w * 0.5} {base} Z" fill="#ffffff" fill-opacity="0.35"/>')
         out += '</g>'
@@ -120,7 +127,8 @@ def store1(p="s1"):
     W, H = 560, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(120, 184, FLAVOUR["Straw"][0], FLAVOUR["Straw"][1], WAFER, "round")
+    door = Door(120, 184, FLAVOUR["Straw"][0], FLAVOUR["Straw"][1], WAFER, "round",
+                treats=(FLAVOUR["Straw"][0], FLAVOUR["Mint"][0], FLAVOUR["Mango"][0]))
     o = ground_shadow(cx, base, 240)
     # the giant cone on the roof, behind the awning
     o += cone(p + "cn", cx, 236, 92, 210)
@@ -171,7 +179,8 @@ def store2(p="s2"):
     W, H = 600, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(124, 188, "#e8364f", "#b81f37", "#ffffff", "heart")
+    door = Door(124, 188, "#e8364f", "#b81f37", "#ffffff", "heart",
+                treats=(FLAVOUR["Straw"][0], FLAVOUR["Cherry"][0], FLAVOUR["Vanilla"][0]))
     o = ground_shadow(cx, base, 250)
     # leaves and stalk on the top of the strawberry dome
     o += shape(f"M{cx - 8} 150 Q{cx - 14} 90 {cx + 26} 58", "none", 12)
@@ -221,7 +230,8 @@ def store3(p="s3"):
     W, H = 580, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(118, 180, "#4fbf9f", "#2f9a7c", "#ffffff", "diamond")
+    door = Door(118, 180, "#4fbf9f", "#2f9a7c", "#ffffff", "diamond",
+                treats=(FLAVOUR["Mint"][0], FLAVOUR["Jew"][0], FLAVOUR["Jew"][1]))
     o = ground_shadow(cx, base, 240)
     # tall roof with scalloped tiles
     roof = f"M56 458 L{cx} 150 L524 458 Z"
@@ -262,7 +272,8 @@ def store4(p="s4"):
     W, H = 600, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(126, 186, CREAM, CREAM_D, WAFER, "square", arch=False)
+    door = Door(126, 186, CREAM, CREAM_D, WAFER, "square", arch=False,
+                treats=(FLAVOUR["Choco"][0], FLAVOUR["Spicy"][0], FLAVOUR["Cherry"][0]))
     o = ground_shadow(cx, base, 250)
     # chimney with a flame puff
     o += shaded(p + "ch", rect_d(404, 214, 70, 170, 6), CHILLI, "#b81f0a", -10, 0)
@@ -306,7 +317,8 @@ def store5(p="s5"):
     W, H = 540, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(118, 176, "#b197fc", "#9273f0", GOLD, "star")
+    door = Door(118, 176, "#b197fc", "#9273f0", GOLD, "star",
+                treats=(RAINBOW[0], RAINBOW[2], RAINBOW[4]))
     o = ground_shadow(cx, base, 230)
     # the striped tower
     tower = rect_d(150, 250, 240, 420, 20)
