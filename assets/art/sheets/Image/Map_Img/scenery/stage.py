@@ -127,6 +127,8 @@ def frieze(n, t):
     elif n == 3:
         # a row of hanging gems
         for k, x in enumerate(range(40, WW, 140)):
+            if X(690) < x < X(1230):
+                continue  # the sign and the lamps hang there
             L = 30 + (k % 3) * 18
             o += f'<path d="M{x} 0 V{L}" stroke="{OUT}" stroke-width="4"/>'
             o += gem(f"fg{k}", x, L + 16, 22, ("#6fc3ff", "#b48cff", "#7fe0c4")[k % 3], "#9273f0", 4)
