@@ -16,7 +16,6 @@ import mapbg  # noqa: E402
 import ads  # noqa: E402
 import stage  # noqa: E402
 import intro  # noqa: E402
-import title  # noqa: E402
 
 IMAGE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -72,15 +71,6 @@ def intro_door():
     sheet(d, entries)
 
 
-def title_art():
-    d = "Map_Img/Obj_title"
-    entries = []
-    for name, text in title.sprites():
-        write(f"{d}/{name.lower()}.svg", text)
-        entries.append({"name": name, "svg": f"{name.lower()}.svg"})
-    sheet(d, entries)
-
-
 def map_background():
     write("Map_Img/map_bg.svg", mapbg.background())
     for k in range(mapbg.PIECES):
@@ -118,7 +108,6 @@ if __name__ == "__main__":
             print("store", row)
         map_background()
         intro_door()
-        title_art()
     if "ads" in what:
         ads_card()
     if "stage" in what:
