@@ -7,11 +7,11 @@ from common import *
 
 WW = 2160              # wall and counter width
 PAD = (WW - 1920) // 2
-WALL_H = 640           # the wall shows from the top of the screen down to the counter
-COUNTER_H = 470        # the counter from 610 px to the bottom of the screen
-TOP = 22               # the counter's far edge, in counter px
-EDGE = 318             # the counter's front edge (worktop ends), in counter px
-RAIL = 500             # the wainscot's top rail, in wall px
+WALL_H = 700           # the wall shows from the top of the screen down to the counter
+COUNTER_H = 420        # the counter from 660 px to the bottom of the screen
+TOP = 20               # the counter's far edge, in counter px
+EDGE = 280             # the counter's front edge (worktop ends), in counter px
+RAIL = 560             # the wainscot's top rail, in wall px
 
 THEMES = {
     1: dict(name="cone stand", wall=CREAM, wall_d=CREAM_D, stripe="#ffd6e0", wain=WAFER, wain_d=WAFER_D,
@@ -197,17 +197,18 @@ def counter_front(n, t, y0):
                 o += f'<rect x="{x}" y="{y0}" width="60" height="{COUNTER_H - y0}" fill="#ff8fb1"/>'
     elif n == 3:
         for x in range(0, WW, 180):
-            o += shape(f"M{x + 90} {y0 + 18} L{x + 130} {y0 + 66} L{x + 90} {y0 + 114} L{x + 50} {y0 + 66} Z", "#6fc3ff", 5)
-            o += f'<circle cx="{x}" cy="{y0 + 66}" r="8" fill="{CHOC_MARK}"/>'
+            m = y0 + (COUNTER_H - y0) / 2 - 6
+            o += shape(f"M{x + 90} {m - 36} L{x + 122} {m} L{x + 90} {m + 36} L{x + 58} {m} Z", "#6fc3ff", 5)
+            o += f'<circle cx="{x}" cy="{m}" r="8" fill="{CHOC_MARK}"/>'
     elif n == 4:
         for x in range(0, WW, 120):
-            o += shaded(f"cf{x}", rect_d(x + 10, y0 + 18, 100, 110, 12), "#9c6a4a", dark, -6, -6, 5)
+            o += shaded(f"cf{x}", rect_d(x + 10, y0 + 24, 100, 90, 12), "#9c6a4a", dark, -6, -6, 5)
     elif n == 5:
         band = (COUNTER_H - y0) / 6
         for k, c in enumerate(RAINBOW):
             o += f'<rect x="-4" y="{y0 + k * band:.1f}" width="{WW + 8}" height="{band + 1:.1f}" fill="{c}"/>'
         for x in range(60, WW, 160):
-            o += f'<path d="{star_d(x, y0 + 60, 18, 0.5)}" fill="#ffffff" fill-opacity="0.8"/>'
+            o += f'<path d="{star_d(x, y0 + 48, 16, 0.5)}" fill="#ffffff" fill-opacity="0.8"/>'
     # kick plate shade at the bottom
     o += f'<rect x="-4" y="{COUNTER_H - 24}" width="{WW + 8}" height="30" fill="{OUT}" fill-opacity="0.2"/>'
     return o
@@ -244,7 +245,7 @@ def counter(n):
         d += " Z"
         o += shape(d, CHOC_MARK, 5)
     # the shop's emblem in the middle of the front
-    o += emblem(n, X(960), EDGE + 96, 0.9)
+    o += emblem(n, X(960), EDGE + 88, 0.75)
     return svg(WW, COUNTER_H, f"Stage {n} ({t['name']}): the counter, worktop and front; the worktop is left plain for the rack, tubs and tools.", o)
 
 
