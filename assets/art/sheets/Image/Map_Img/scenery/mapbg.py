@@ -287,7 +287,7 @@ def arrow_button(direction):
 
 
 def cloud(k):
-    W, Hh = (420, 200) if k == 0 else (300, 150)
+    W, Hh = (420, 250) if k == 0 else (300, 184)
     s = W / 2 - 14
     d = cloud_d(W / 2, Hh - 14, s)
     body = shaded("c", d, "#ffffff", WHITE_D, -s * 0.08, -s * 0.1)
@@ -301,7 +301,7 @@ def sparkle_svg():
 
 def balloon():
     """A hot-air balloon that is a scoop of ice cream in a wafer basket, for the title's sky."""
-    W, Hh = 300, 420
+    W, Hh = 300, 440
     cx = W / 2
     d = (f"M{cx} 20 C{cx + 150} 20 {cx + 150} 200 {cx + 60} 270 Q{cx + 30} 296 {cx + 26} 310 H{cx - 26} "
          f"Q{cx - 30} 296 {cx - 60} 270 C{cx - 150} 200 {cx - 150} 20 {cx} 20 Z")
@@ -319,7 +319,7 @@ def balloon():
     # ropes and basket
     body += f'<path d="M{cx - 24} 312 L{cx - 30} 352 M{cx + 24} 312 L{cx + 30} 352" stroke="{OUT}" stroke-width="5"/>'
     body += cone("bk", cx, 352, 40, 56, 5)
-    return svg(W, Hh, "An ice-cream balloon drifting in the title's sky.", body)
+    return svg(W, Hh, "An ice-cream balloon drifting in the title's sky.", f'<g transform="translate(0 22)">{body}</g>')
 
 
 def sun():
@@ -329,7 +329,7 @@ def sun():
     for k in range(12):
         a = math.radians(k * 30)
         x1, y1 = c + 96 * math.cos(a), c + 96 * math.sin(a)
-        x2, y2 = c + 128 * math.cos(a), c + 128 * math.sin(a)
+        x2, y2 = c + 120 * math.cos(a), c + 120 * math.sin(a)
         body += f'<path d="M{x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f}" stroke="{OUT}" stroke-width="20"/>'
         body += f'<path d="M{x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f}" stroke="{GOLD}" stroke-width="9"/>'
     body += shaded("sn", ellipse_d(c, c, 80, 80), GOLD, GOLD_D, -10, -10)

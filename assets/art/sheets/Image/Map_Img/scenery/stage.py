@@ -316,7 +316,7 @@ def lamp(n):
         o += glow + gem("lg", cx, 210, 66)
     elif n == 4:
         # a chocolate-drop shade with its warm bulb showing below
-        o += f'<circle cx="{cx}" cy="262" r="60" fill="{LIGHT}" fill-opacity="0.45"/>'
+        o += f'<circle cx="{cx}" cy="250" r="44" fill="{LIGHT}" fill-opacity="0.45"/>'
         o += f'<circle cx="{cx}" cy="250" r="26" fill="{LIGHT}" {stroke(5)}/>' + highlight(ellipse_d(cx - 8, 244, 8, 6), 0.8)
         drop = f"M{cx} 146 C{cx + 18} 180 {cx + 70} 200 {cx + 72} 240 Q{cx} 226 {cx - 72} 240 C{cx - 70} 200 {cx - 18} 180 {cx} 146 Z"
         o += shaded("ld", drop, "#8b5a3c", "#6b3f26", -10, -8)
@@ -399,19 +399,19 @@ def plant(n):
         o += bushy(cx, 236, 80, "#8fd16a", LEAF)
         o += mapbg.strawberry(cx - 40, 200, 36, "p2a") + mapbg.strawberry(cx + 36, 186, 32, "p2b") + mapbg.strawberry(cx, 140, 30, "p2c")
     elif n == 3:
-        for k, a in enumerate((-60, -30, 0, 30, 60)):
+        for k, a in enumerate((-45, -22, 0, 22, 45)):
             o += f'<g transform="rotate({a} {cx} 236)">' + shaded(f"ml{k}", f"M{cx} 236 Q{cx - 40} 160 {cx} 90 Q{cx + 40} 160 {cx} 236 Z", "#7fe0c4", "#4fbf9f", -6, -6, 5) + \
                  f'<path d="M{cx} 226 V110" stroke="#4fbf9f" stroke-width="4"/></g>'
     elif n == 4:
-        o += mapbg.chilli_plant(cx, 236, 190, "p4")
+        o += mapbg.chilli_plant(cx, 236, 140, "p4")
     elif n == 5:
         o += mapbg.lollipop(cx - 40, 236, 70, "p5a", (RAINBOW[0], "#ffffff", RAINBOW[4]))
         o += mapbg.lollipop(cx + 40, 236, 90, "p5b", (RAINBOW[2], "#ffffff", RAINBOW[5]))
     o += shaded("pot", pot, t["trim"][0], t["trim"][1], -10, -6)
     o += shape(rect_d(cx - 70, 220, 140, 24, 10), t["trim"][0], 6)
-    # drawn at 0.8 so it stands on the window sill without hiding the view
-    o = f'<g transform="scale(0.8)">{o}</g>'
-    return svg(176, 256, f"Stage {n}: a potted plant for the window sill; its pivot is the pot's bottom.", o), [0.5, 0.025]
+    # drawn at 0.72 so it stands on the window sill without hiding the view
+    o = f'<g transform="translate(8.8 25.6) scale(0.72)">{o}</g>'
+    return svg(176, 256, f"Stage {n}: a potted plant for the window sill; its pivot is the pot's bottom.", o), [0.5, 0.0227]
 
 
 def bushy(cx, y, s, base, dark):

@@ -344,7 +344,7 @@ def store5(p="s5"):
     o += f'<g clip-path="url(#{p}sp)"><path d="{spire}" fill="#b197fc" transform="translate(-18 0)"/>'
     o += "".join(f'<path d="{star_d(x, y, 9, 0.45)}" fill="{GOLD}"/>' for x, y in ((220, 200), (300, 160), (250, 120), (330, 210)))
     o += f'</g><path d="{spire}" fill="none" {stroke(6)}/>'
-    o += shape(star_d(cx, 44, 40, 0.48), GOLD, 6) + highlight(ellipse_d(cx - 10, 34, 8, 6), 0.6)
+    o += shape(star_d(cx, 48, 36, 0.48), GOLD, 6) + highlight(ellipse_d(cx - 9, 39, 7, 5), 0.6)
     o += sparkle(cx - 70, 40, 14) + sparkle(cx + 64, 86, 11)
     # the wide base with clouds
     basebox = rect_d(96, 600, 348, base - 600, 16)
