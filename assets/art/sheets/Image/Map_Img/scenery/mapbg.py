@@ -108,12 +108,18 @@ def crystal(x, y, s, pid, c=("#6fc3ff", "#b48cff")):
 
 
 def choco_rock(x, y, s, pid):
-    d = f"M{x - s} {y} Q{x - s * 1.05} {y - s * 0.8} {x - s * 0.3} {y - s * 0.95} Q{x + s * 0.6} {y - s * 1.1} {x + s} {y - s * 0.4} L{x + s} {y} Z"
-    top = (f"M{x - s * 0.98} {y - s * 0.5} Q{x - s * 1.0} {y - s * 0.85} {x - s * 0.3} {y - s * 0.95} Q{x + s * 0.6} {y - s * 1.1} {x + s} {y - s * 0.4} "
-           f"Q{x + s * 0.7} {y - s * 0.2} {x + s * 0.6} {y - s * 0.45} Q{x + s * 0.3} {y - s * 0.1} {x + s * 0.15} {y - s * 0.5} "
-           f"Q{x - s * 0.3} {y - s * 0.25} {x - s * 0.5} {y - s * 0.55} Q{x - s * 0.8} {y - s * 0.3} {x - s * 0.98} {y - s * 0.5} Z")
-    out = shaded(pid, d, "#b98560", "#8b5a3c", -s * 0.12, -s * 0.08, 5)
-    out += shape(top, CHOC_MARK, 4)
+    """A chocolate bar stuck in the ground, half in its gold foil."""
+    w, h = s * 0.9, s * 1.5
+    bar = rect_d(-w / 2, -h, w, h, 10)
+    out = f'<g transform="translate({x} {y}) rotate(-12)">'
+    out += f'<clipPath id="{pid}"><path d="{bar}"/></clipPath><path d="{bar}" fill="#6b3f26"/><g clip-path="url(#{pid})">'
+    for j in range(4):
+        for i in range(2):
+            out += f'<path d="{rect_d(-w / 2 + 8 + i * (w / 2 - 4), -h + 8 + j * (h / 4 - 2), w / 2 - 16, h / 4 - 14, 6)}" fill="#8b5a3c"/>'
+    out += f'<path d="{rect_d(-w / 2 - 4, -h * 0.42, w + 8, h * 0.5)}" fill="{GOLD}"/>'
+    out += f'<path d="M{-w / 2 - 4} {-h * 0.42} l{w * 0.25} 10 l{w * 0.25} -8 l{w * 0.25} 10 l{w * 0.3} -8" fill="none" stroke="{GOLD_D}" stroke-width="5"/>'
+    out += f'<path d="{rect_d(-w / 2 + 8, -h * 0.3, 18, h * 0.28, 8)}" fill="#ffffff" fill-opacity="0.45"/>'
+    out += f'</g><path d="{bar}" fill="none" {stroke(5)}/></g>'
     return out
 
 
