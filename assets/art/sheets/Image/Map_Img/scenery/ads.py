@@ -19,7 +19,7 @@ def card():
         o += (f'<path d="M960 700 L{960 + r * math.cos(a0):.0f} {700 + r * math.sin(a0):.0f} '
               f'L{960 + r * math.cos(a1):.0f} {700 + r * math.sin(a1):.0f} Z" fill="#ffffff" fill-opacity="0.35"/>')
     o += rainbow_arc("rb", 960, 780, 760, 40, 6)
-    for x, y, s in ((250, 200, 110), (1660, 170, 130), (1230, 110, 70), (640, 120, 80)):
+    for x, y, s in ((250, 200, 110), (1480, 190, 120), (1180, 100, 64), (640, 120, 80)):
         o += shaded(f"cl{x}", cloud_d(x, y, s), "#ffffff", WHITE_D, -s * 0.08, -s * 0.1)
     # hills and a path
     o += shape("M-20 760 Q300 640 620 740 Q960 820 1300 730 Q1620 650 1940 760 V1100 H-20 Z", "#a5db7c", 6)
