@@ -1,6 +1,7 @@
 """The house ad: a full-screen card showing the game's five shops, and its close button."""
 
-import mapbg
+import math
+
 import stores
 from common import *
 
@@ -12,7 +13,6 @@ def card():
             f'<stop offset="0" stop-color="#ffd6e4"/><stop offset="0.7" stop-color="#fff4e0"/></linearGradient>')
     o = f'<rect width="{W}" height="{H}" fill="url(#sky)"/>'
     # sunburst behind everything
-    import math
     for k in range(16):
         a0, a1 = math.radians(k * 22.5), math.radians(k * 22.5 + 11.25)
         r = 1500

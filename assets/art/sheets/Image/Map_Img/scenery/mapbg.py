@@ -55,7 +55,7 @@ def land_of(x):
 
 
 # ---------------------------------------------------------------- scenery pieces by land
-def round_tree(rnd, x, y, s):
+def round_tree(x, y, s):
     out = shape(rect_d(x - s * 0.12, y - s * 0.9, s * 0.24, s * 0.95, 6), WAFER_D, 5)
     crown = (f"M{x - s * 0.7} {y - s * 0.8} Q{x - s * 0.9} {y - s * 1.5} {x - s * 0.3} {y - s * 1.6} "
              f"Q{x} {y - s * 2.1} {x + s * 0.4} {y - s * 1.6} Q{x + s * 0.95} {y - s * 1.45} {x + s * 0.7} {y - s * 0.8} Z")
@@ -202,7 +202,7 @@ def background():
                 y = 770 if k == 0 else 780
                 pid = f"sc{i}_{side}_{k}"
                 if i == 0:
-                    o += round_tree(rnd, x, y, 96)
+                    o += round_tree(x, y, 96)
                 elif i == 1:
                     o += strawberry(x, y, 84, pid) if side < 0 else bush(x, y, 74, "#8fd16a", LEAF, pid, "#f2485f")
                 elif i == 2:
@@ -213,7 +213,7 @@ def background():
                     o += lollipop(x, y, 74, pid, (RAINBOW[(side + 2 + k) % 6], "#ffffff", RAINBOW[(side + 5 + k) % 6]))
     # more of the first and last lands beyond the outer stores
     for k, x in enumerate((FIRST - 760, FIRST - 980)):
-        o += round_tree(rnd, x, 775, 110 - k * 20)
+        o += round_tree(x, 775, 110 - k * 20)
         o += bush(x + 110, 790, 54, "#8fd16a", LEAF, f"eb{k}", "#ffffff")
     for k, x in enumerate((STORE_X[4] + 760, STORE_X[4] + 980)):
         o += lollipop(x, 785, 86 - k * 14, f"el{k}", (RAINBOW[k * 2], "#ffffff", RAINBOW[k * 2 + 3]))
@@ -228,21 +228,15 @@ def background():
         o += f'<path d="M{x} {y} q6 -14 12 0" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="4"/>'
     o += '</g>' + f'<path d="{field}" fill="none" {stroke(5)}/>'
     # the path from store to store, with a round plaza at each door
-    path = f"M-60 {BASE_Y + 20}"
     pts = [(-60, BASE_Y + 20)]
     for i, sx in enumerate(STORE_X):
         pts.append((sx, BASE_Y + 14))
         if i < 4:
             pts.append((sx + SPACING / 2, BASE_Y + 44 if i % 2 == 0 else BASE_Y - 4))
     pts.append((TOTAL_W + 60, BASE_Y + 20))
-    top = "M" + " T".join(f"{x} {y - 26}" for x, y in pts)
-    bot = " T".join(f"{x} {y + 26}" for x, y in reversed(pts))
-    road = top + f" L{pts[-1][0]} {pts[-1][1] + 26} T" + bot.split(" T", 1)[1] if False else None
     road = "M" + " L".join(f"{x} {y - 26}" for x, y in pts) + " L" + " L".join(f"{x} {y + 26}" for x, y in reversed(pts)) + " Z"
     o += f'<path d="{road}" fill="{CREAM_D}" stroke="{OUT}" stroke-width="5"/>'
     o += f'<path d="{road}" fill="{CREAM}" transform="translate(0 -6)" stroke="none"/>'
-    for x, y in pts[1:-1]:
-        pass
     for k in range(0, TOTAL_W, 90):
         # stepping-stone dashes along the path's middle
         yy = BASE_Y + 14

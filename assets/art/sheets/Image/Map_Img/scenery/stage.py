@@ -2,6 +2,8 @@
 store on the map. The wall and the counter are 2160 px wide: the 1920 px reference screen plus
 120 px on either side for screens wider than 16:9."""
 
+import math
+
 import mapbg
 from common import *
 
@@ -15,20 +17,15 @@ RAIL = 560             # the wainscot's top rail, in wall px
 
 THEMES = {
     1: dict(name="cone stand", wall=CREAM, wall_d=CREAM_D, stripe="#ffd6e0", wain=WAFER, wain_d=WAFER_D,
-            rail=HEART, top=("#fffaf0", "#f0e4cc"), trim=("#ff8fb1", "#e0668c"), front=(WAFER, WAFER_D),
-            accent="#ff8fb1", land=0),
+            rail=HEART, top=("#fffaf0", "#f0e4cc"), trim=("#ff8fb1", "#e0668c"), front=(WAFER, WAFER_D), land=0),
     2: dict(name="strawberry parlour", wall="#ffd6e0", wall_d="#f7b5c6", stripe="#ffffff", wain="#ff8fb1", wain_d="#e0668c",
-            rail="#e8364f", top=("#fff0f4", "#f6d3dd"), trim=("#e8364f", "#b81f37"), front=("#ffffff", "#f2c4d0"),
-            accent="#e8364f", land=1),
+            rail="#e8364f", top=("#fff0f4", "#f6d3dd"), trim=("#e8364f", "#b81f37"), front=("#ffffff", "#f2c4d0"), land=1),
     3: dict(name="mint gem house", wall="#c8f3e6", wall_d="#a2e6d2", stripe="#7fe0c4", wain="#4fbf9f", wain_d="#2f9a7c",
-            rail="#6fc3ff", top=("#effcf8", "#cdeee4"), trim=("#5bb5e8", "#3a8cc2"), front=("#7fe0c4", "#4fbf9f"),
-            accent="#6fc3ff", land=2),
+            rail="#6fc3ff", top=("#effcf8", "#cdeee4"), trim=("#5bb5e8", "#3a8cc2"), front=("#7fe0c4", "#4fbf9f"), land=2),
     4: dict(name="chocolate and chilli shop", wall="#8b5a3c", wall_d="#6b3f26", stripe="#9c6a4a", wain=CHOC_MARK, wain_d="#3f2416",
-            rail="#ff5a1f", top=("#f6dcb8", "#e3bf92"), trim=("#ff5a1f", "#d23a00"), front=("#8b5a3c", "#6b3f26"),
-            accent="#ff5a1f", land=3),
+            rail="#ff5a1f", top=("#f6dcb8", "#e3bf92"), trim=("#ff5a1f", "#d23a00"), front=("#8b5a3c", "#6b3f26"), land=3),
     5: dict(name="rainbow tower", wall="#ece4ff", wall_d="#d4c2ff", stripe="#ffffff", wain="#b197fc", wain_d="#9273f0",
-            rail=GOLD, top=("#ffffff", "#e6defa"), trim=(GOLD, GOLD_D), front=("#b197fc", "#9273f0"),
-            accent="#b197fc", land=4),
+            rail=GOLD, top=("#ffffff", "#e6defa"), trim=(GOLD, GOLD_D), front=("#b197fc", "#9273f0"), land=4),
 }
 
 
@@ -109,8 +106,6 @@ def frieze(n, t):
     if n in (1, 2, 5):
         # bunting
         cols = {1: ("#ff8fb1", "#ffffff", "#7fe0c4", GOLD), 2: ("#e8364f", "#ffffff", "#ff8fb1"), 5: RAINBOW}[n]
-        import math
-
         def sag(x):
             return 24 + 40 * abs(math.sin(math.pi * x / (WW / 3)))
         line = "M" + " L".join(f"{x} {sag(x):.1f}" for x in range(-10, WW + 20, 20))
@@ -396,7 +391,7 @@ def plant(n):
             o += flower(cx + a * 2, 236 - h, 22, "#ffffff")
         o += shaded("lf1", f"M{cx} 220 Q{cx - 70} 200 {cx - 80} 160 Q{cx - 30} 160 {cx} 220 Z", LEAF, LEAF_D, -6, -6, 5)
     elif n == 2:
-        o += bushy(cx, 236, 80, "#8fd16a", LEAF)
+        o += mapbg.bush(cx, 236, 80, "#8fd16a", LEAF, "bushy")
         o += mapbg.strawberry(cx - 40, 200, 36, "p2a") + mapbg.strawberry(cx + 36, 186, 32, "p2b") + mapbg.strawberry(cx, 140, 30, "p2c")
     elif n == 3:
         for k, a in enumerate((-45, -22, 0, 22, 45)):
@@ -414,10 +409,6 @@ def plant(n):
     return svg(176, 256, f"Stage {n}: a potted plant for the window sill; its pivot is the pot's bottom.", o), [0.5, 0.0227]
 
 
-def bushy(cx, y, s, base, dark):
-    return mapbg.bush(cx, y, s, base, dark, "bushy")
-
-
 def poster(n):
     t = THEMES[n]
     W, H = 260, 320
@@ -426,7 +417,6 @@ def poster(n):
     inner = rect_d(30, 30, W - 60, H - 60, 8)
     bg = {1: "#fff1b8", 2: "#ffd6e0", 3: "#cdeeff", 4: "#ffe9a8", 5: "#ece4ff"}[n]
     o += f'<clipPath id="pi"><path d="{inner}"/></clipPath><path d="{inner}" fill="{bg}"/><g clip-path="url(#pi)">'
-    import math
     for k in range(12):
         a0, a1 = math.radians(k * 30), math.radians(k * 30 + 15)
         o += f'<path d="M130 170 L{130 + 300 * math.cos(a0):.0f} {170 + 300 * math.sin(a0):.0f} L{130 + 300 * math.cos(a1):.0f} {170 + 300 * math.sin(a1):.0f} Z" fill="#ffffff" fill-opacity="0.5"/>'

@@ -138,7 +138,6 @@ def store1(p="s1"):
     o += scoop(p + "sc2", cx, 150, 82, *FLAVOUR["Straw"],
                marks="".join(f'<path d="M{cx + dx} {150 + dy} q4 -9 8 0 q-4 6 -8 0 Z" fill="#ffd1dc"/>'
                              for dx, dy in ((-50, -30), (-10, -64), (30, -26), (50, -56), (-30, -8), (12, -4))))
-    o += cherry(cx + 8, 40, 22, 4) if False else ""
     # sprinkles on the top scoop
     for dx, dy, c, a in ((-30, -92, "#74c0fc", 30), (10, -100, GOLD, -20), (36, -80, "#8ce99a", 60),
                          (-8, -76, "#ffffff", 80), (-44, -64, "#b197fc", -40)):
@@ -160,8 +159,7 @@ def store1(p="s1"):
         o += window_pane(f"{p}w{i}", x, 548, 94, 100, 16,
                          inside=scoops_inside(x, 548, 94, 100, ("#ff8fb1", "#fff1b8") if i == 0 else ("#8b5a3c", "#ffb238")))
         o += window_sill(x, 646, 94, WAFER)
-    door_str = door.closed(p + "dr", cx, base)
-    o += door_str
+    o += door.closed(p + "dr", cx, base)
     # awning: pink and white stripes
     o += scallops(74, 486, 500, 9, 14, None, 6, 430, ("#ff8fb1", "#ffffff"), p + "aw")
     # round badge with a cone in the middle of the awning
