@@ -181,7 +181,7 @@ def background():
     o += f'<path d="{far}" fill="url(#far)" stroke="{OUT}" stroke-width="5" stroke-opacity="0.55"/>'
     # land three's gem mountains and land four's chocolate peaks on the far hills
     for k, (x, s) in enumerate(((STORE_X[2] - 330, 150), (STORE_X[2] + 320, 120), (STORE_X[2] + 440, 80))):
-        o += f'<g opacity="0.8">{crystal(x, 600, s, f"fc{k}", ("#bfe6ff", "#d7c6ff"))}</g>'
+        o += crystal(x, 600, s, f"fc{k}", ("#b3e0ff", "#cfbcff"))
     for k, x in enumerate((STORE_X[3] - 380, STORE_X[3] + 300)):
         d = f"M{x - 180} 640 L{x} 420 L{x + 180} 640 Z"
         o += shape(d, "#d2a784", 5, 'stroke-opacity="0.6"')
