@@ -171,11 +171,13 @@ def window(n, t, x, y, w, h):
 def wall(n):
     t = THEMES[n]
     o = wallpaper(n, t) + wainscot(n, t)
-    # a soft shade under the ceiling and towards the corners
-    o += f'<rect x="-4" y="-4" width="{WW + 8}" height="40" fill="{OUT}" fill-opacity="0.06"/>'
+    # a soft shade under the ceiling
+    o += f'<rect x="-4" y="-4" width="{WW + 8}" height="70" fill="url(#ceiling)"/>'
     o += window(n, t, X(50), 150, 280, 240)
     o += frieze(n, t)
-    return svg(WW, WALL_H, f"Stage {n} ({t['name']}): the back wall above the counter.", o)
+    ceiling = (f'<linearGradient id="ceiling" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{OUT}" stop-opacity="0.12"/>'
+               f'<stop offset="1" stop-color="{OUT}" stop-opacity="0"/></linearGradient>')
+    return svg(WW, WALL_H, f"Stage {n} ({t['name']}): the back wall above the counter.", o, ceiling)
 
 
 # ---------------------------------------------------------------- counter
