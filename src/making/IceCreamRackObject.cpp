@@ -129,6 +129,8 @@ bool IceCreamRackObject::AddSpoon(engine::GameObject* spoonObject) {
     ++orderData->spoonCount;
     engine::Transform& t = spoonObject->transform();
     t.SetParent(&iceCreamContainer_->transform(), true);
+    // The slot's angle goes on the first child alone, however the spoon arrived.
+    t.SetLocalRotation(0);
     if (t.childCount() > 0) {
         engine::Transform* first = t.GetChild(0);
         first->SetLocalRotation(0);

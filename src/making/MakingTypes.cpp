@@ -8,7 +8,10 @@
 #include "making/IceCream_InteractionObject.h"
 #include "making/MakingTable.h"
 #include "making/PopupContainerObject.h"
+#include "making/ScoopDragObject.h"
+#include "making/Spoons.h"
 #include "making/ToolCycle.h"
+#include "making/Toppings.h"
 #include "making/Tubs.h"
 
 void RegisterMakingTypes() {
@@ -25,6 +28,15 @@ void RegisterMakingTypes() {
     Types::Register<Bucket_Ice>("Bucket_Ice");
     Types::Register<Scoop_DragObject>("Scoop_DragObject");
     Types::Register<Paddle_TouchObject>("Paddle_TouchObject");
+    Types::Register<ScoopDragObject>("ScoopDragObject");
+    Types::Register<Spoon_TouchObject>("Spoon_TouchObject");
+    Types::Register<SpoonObject>("SpoonObject");
+    Types::Register<Topping_TouchObject>("Topping_TouchObject");
+    Types::Register<CandyProperty>("CandyProperty");
+    Types::Register<StickProperty>("StickProperty");
+    Types::Register<SyrupProperty>("SyrupProperty");
+    Types::Register<ToppingObject>("ToppingObject");
+    Types::Register<IceCreamTopping_Object>("IceCreamTopping_Object");
     Types::Register<MakingTable>("MakingTable");
     RegisterFlavourTypes();
 }
