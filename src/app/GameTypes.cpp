@@ -4,6 +4,7 @@
 #include "effects/EffectTypes.h"
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "frontend/CraftPopup.h"
 #include "frontend/StoreFinder.h"
 #include "input/InputTypes.h"
 #include "making/MakingTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     RegisterInputTypes();
     RegisterEffectTypes();
     RegisterMakingTypes();
+    RegisterCraftPopupTypes();
     engine::Types::Register<CustomerManager>("CustomerManager");
     engine::Types::Register<StoreFinder>("StoreFinder");
 }

@@ -18,3 +18,19 @@ void MakingTable::FixedUpdate() {
     if (auto* input = TaviSingleton::FindInstance<InputManager>()) input->PassiveFixedUpdate();
     if (auto* objects = TaviSingleton::FindInstance<ObjectManager>()) objects->PassiveFixedUpdate();
 }
+
+void MakingTableSwitch::ActiveScript() {
+    for (const auto& o : hide)
+        if (o) o->SetActive(false);
+    for (const auto& o : show)
+        if (o) o->SetActive(true);
+}
+
+void MakingTableSwitch::Reflect(engine::Fields& f) {
+    f("show", show);
+    f("hide", hide);
+}
+
+void MakingTableSwitch::Methods(engine::MethodTable& m) {
+    m("ActiveScript", &MakingTableSwitch::ActiveScript);
+}

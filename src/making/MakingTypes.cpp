@@ -6,8 +6,10 @@
 #include "making/IceCreamContainer.h"
 #include "making/IceCreamRackObject.h"
 #include "making/IceCream_InteractionObject.h"
+#include "making/Main_IceCreamObject.h"
 #include "making/MakingTable.h"
 #include "making/PopupContainerObject.h"
+#include "making/PopupTools.h"
 #include "making/ScoopDragObject.h"
 #include "making/Spoons.h"
 #include "making/ToolCycle.h"
@@ -37,6 +39,10 @@ void RegisterMakingTypes() {
     Types::Register<SyrupProperty>("SyrupProperty");
     Types::Register<ToppingObject>("ToppingObject");
     Types::Register<IceCreamTopping_Object>("IceCreamTopping_Object");
+    Types::Register<Main_IceCreamObject>("Main_IceCreamObject");
+    Types::Register<PopupIceCream_TouchObject>("PopupIceCream_TouchObject");
+    Types::Register<PopupIceCreamTool_Object>("PopupIceCreamTool_Object");
     Types::Register<MakingTable>("MakingTable");
+    Types::Register<MakingTableSwitch>("MakingTableSwitch");
     RegisterFlavourTypes();
 }

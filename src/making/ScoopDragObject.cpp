@@ -40,15 +40,14 @@ void ScoopDragObject::PassiveFixedUpdate() {
             currentSwipeTime = swipeTime;
             return;
         }
-        if (currentSwipeTime <= 0) return;
-        auto* bottom = FlavourUnder("IceCream_Bottom");
-        if (!bottom) return;
-        if (iceCreamData && bottom->GetIceCreamData() == iceCreamData) {
+        auto* bottom = currentSwipeTime > 0 ? FlavourUnder("IceCream_Bottom") : nullptr;
+        if (bottom && iceCreamData && bottom->GetIceCreamData() == iceCreamData) {
             iceCreamOnScoop->sprite = loaded_IceCreamSprite;
             making::PlayRandomClip(scoopUpClips);
             bottom->ActiveIceCreamHole();
         }
     }
+    // The swipe's clock runs from leaving the top zone, wherever the finger is meanwhile.
     currentSwipeTime -= engine::Time::fixedDeltaTime();
 }
 
