@@ -8,6 +8,7 @@
 #include "frontend/PopupPanel.h"
 #include "input/InputManager.h"
 #include "making/IceCreamRackObject.h"
+#include "making/MakingCommon.h"
 #include "making/PopupContainerObject.h"
 #include "objects/ObjectManager.h"
 #include "shop/CustomerManager.h"
@@ -36,7 +37,7 @@ void InitCraftPopup::OnEnable() {
 
 void InitCraftPopup::DeleteContainer() {
     if (!container) return;
-    if (auto* marker = container->GetComponent<PopupContainerObject>()) marker->SelfDestroy();
+    if (container->GetComponent<PopupContainerObject>()) making::Retire(*container);
     container.reset();
 }
 

@@ -49,7 +49,7 @@ void IceCreamContainerObject::InteractionEnd() {
         if (rack && container)
             container->AddIceCreamRack();
         else
-            engine::Destroy(instantObject.get());
+            making::Retire(*instantObject);
     } catch (const std::exception& e) {
         TaviDebugger::Log(e.what());
     }

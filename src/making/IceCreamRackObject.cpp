@@ -59,7 +59,7 @@ void IceCreamRackObject::AddIceCreamContainer(engine::GameObject* container,
 
 void IceCreamRackObject::RemoveIceCreamContainer() {
     if (auto* container = FindObjectInChild<IceCreamContainer_DraggableObject>()) {
-        container->SelfDestroy();
+        making::Retire(container->gameObject());
         iceCreamContainer_.reset();
     }
     iceCreamObject_List.clear();
@@ -119,7 +119,7 @@ engine::GameObject* IceCreamRackObject::AddIceCream(
 engine::Routine IceCreamRackObject::DelayToDestroy(engine::Ref<engine::GameObject> target,
                                                    float delayTime) {
     co_await TaviAPI::CoroutineAPI::WaitForSeconds(delayTime);
-    if (target) engine::Destroy(target.get());
+    if (target) making::Retire(*target);
 }
 
 bool IceCreamRackObject::AddSpoon(engine::GameObject* spoonObject) {
@@ -151,7 +151,7 @@ void IceCreamRackObject::PastIceCream(const IceCreamRackObject& copy_iceCreamRac
     // The source may be this rack; take its list before emptying ours.
     const auto source = copy_iceCreamRack.iceCreamData_List;
     for (const auto& scoop : iceCreamObject_List)
-        if (scoop) engine::Destroy(scoop.get());
+        if (scoop) making::Retire(*scoop);
     iceCreamObject_List.clear();
     iceCreamData_List.clear();
     orderData->iceCreamList.clear();

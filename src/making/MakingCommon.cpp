@@ -1,10 +1,13 @@
 #include "making/MakingCommon.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "framework/ObjectAPI.h"
 #include "framework/TaviSingleton.h"
 #include "making/IceCreamRackObject.h"
+#include "objects/ObjectBase.h"
 #include "shop/CustomerManager.h"
 #include "sound/SoundManager.h"
 
@@ -27,6 +30,12 @@ void PlayClip(const engine::Ref<AudioClipData>& clip) {
 void PlayRandomClip(const std::vector<engine::Ref<AudioClipData>>& clips) {
     if (clips.empty()) return;
     if (auto* sound = TaviSingleton::FindInstance<SoundManager>()) sound->PlayRandomSound(clips);
+}
+
+void Retire(engine::GameObject& object) {
+    for (ObjectBase* o : object.GetComponentsInChildren<ObjectBase>(true))
+        o->isGameObjectDead = true;
+    if (!object.GetComponent<ObjectBase>()) engine::Destroy(&object);
 }
 
 engine::Vec2 ScreenPointOf(const engine::Transform& transform) {

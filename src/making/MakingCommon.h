@@ -8,8 +8,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 class CustomerManager;
 class IceCreamRackObject;
 
@@ -24,6 +25,9 @@ bool IsWorking();
 IceCreamRackObject* MainRack();
 void PlayClip(const engine::Ref<AudioClipData>& clip);
 void PlayRandomClip(const std::vector<engine::Ref<AudioClipData>>& clips);
+// Ends an object and everything under it through the object registry, so the registry's list
+// keeps no entries of objects the engine destroyed behind its back.
+void Retire(engine::GameObject& object);
 // The object's world position as a screen point of the main camera.
 engine::Vec2 ScreenPointOf(const engine::Transform& transform);
 

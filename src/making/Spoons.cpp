@@ -65,7 +65,7 @@ void Spoon_TouchObject::AddSpoon() {
     spoonObject.reset();
     if (!spoon) return;
     // The rack may have been emptied during the slide; a refused spoon is ours to remove.
-    if (!iceCreamRack || !iceCreamRack->AddSpoon(spoon)) engine::Destroy(spoon);
+    if (!iceCreamRack || !iceCreamRack->AddSpoon(spoon)) making::Retire(*spoon);
 }
 
 void SpoonObject::Reflect(engine::Fields& f) {
@@ -102,12 +102,12 @@ void SpoonObject::InteractionEnd() {
             making::ScreenPointOf(spoon->transform()), "IceCreamRack");
         auto* rack = hit ? hit.collider->gameObject().GetComponent<IceCreamRackObject>() : nullptr;
         if (!rack) {
-            engine::Destroy(spoon);
+            making::Retire(*spoon);
             return;
         }
         if (auto* looks = spoon->GetComponent<IceCreamContainer_DraggableObject>())
             looks->SetSpritesLayer("Upside_Object");
-        if (!rack->AddSpoon(spoon)) engine::Destroy(spoon);
+        if (!rack->AddSpoon(spoon)) making::Retire(*spoon);
         making::PlayClip(dropClip);
     } catch (const std::exception& e) {
         TaviDebugger::Log(e.what());

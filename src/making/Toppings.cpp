@@ -37,7 +37,7 @@ void Topping_TouchObject::InteractionBegin() {
     customers->isTopping = true;
     engine::GameObject* target = iceCreamRack->iceCreamObject_List.back().get();
     if (target->transform().childCount() >= kMaxChildren)
-        engine::Destroy(&target->transform().GetChild(0)->gameObject());
+        making::Retire(target->transform().GetChild(0)->gameObject());
     PlayTopperAnim(target);
 }
 

@@ -186,6 +186,8 @@ TEST_F(Cycle, TheSixthScoopFallsOffAndIsGoneFiveSecondsLater) {
     EXPECT_EQ(recorded().size(), 5u);
     game.RunFor(4.8f);
     EXPECT_FALSE(sixth);
+    // It left through the registry, which keeps no entry of it.
+    for (const auto& entry : TaviAPI::ObjectAPI::GetTaviObjectList()) EXPECT_TRUE(entry);
 }
 
 TEST_F(Cycle, AContainerIsHandedOverByDragOrTapAndComesBackWhenRefused) {
