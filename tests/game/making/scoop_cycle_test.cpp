@@ -214,8 +214,15 @@ TEST_F(Cycle, AContainerIsHandedOverByDragOrTapAndComesBackWhenRefused) {
                   ->GetSpritesLayer(),
               1);
     EXPECT_FALSE(customers().isBuying);
-    // A tap slides it over to a customer who takes it.
+    // A tap while the customer is still walking in does nothing; once there, it slides the
+    // container over.
     customer.accepts = true;
+    customer.isMove = true;
+    game.Tap(game.ScreenPointOf("Cup"));
+    game.RunFor(0.6f);
+    EXPECT_EQ(customer.offers, 1);
+    EXPECT_FALSE(customers().isBuying);
+    customer.isMove = false;
     game.Tap(game.ScreenPointOf("Cup"));
     ASSERT_TRUE(game.RunUntil([&] { return customer.offers == 2; }, 2));
     EXPECT_TRUE(customer.iceCream);
