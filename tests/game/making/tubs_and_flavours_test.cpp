@@ -41,7 +41,14 @@ TEST_F(Tubs, AScoopLeavesADentThatFadesAndASecondOneRestartsIt) {
     auto* hole = FlavourOf(game, "Cheese").GetIceCreamHole();
     ASSERT_NE(hole, nullptr);
     EXPECT_FALSE(hole->enabled());
-    Scoop("Cheese");
+    // The tapped tub's surface flashes.
+    auto* surface =
+        game.Find("Tub_Cheese").transform().Find("Surface")->GetComponent<engine::SpriteRenderer>();
+    game.Tap(at("Tub_Cheese"));
+    game.Step(4);
+    EXPECT_LT(surface->color.r, 0.99f);
+    ASSERT_TRUE(ToolsAtRest());
+    EXPECT_FLOAT_EQ(surface->color.r, 1.0f);
     EXPECT_TRUE(hole->enabled());
     game.RunFor(3);
     const float faded = hole->color.a;
