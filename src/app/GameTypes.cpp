@@ -4,8 +4,10 @@
 #include "effects/EffectTypes.h"
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "frontend/CraftPopup.h"
 #include "frontend/StoreFinder.h"
 #include "input/InputTypes.h"
+#include "making/MakingTypes.h"
 #include "objects/ObjectTypes.h"
 #include "shop/CustomerManager.h"
 #include "sound/SoundTypes.h"
@@ -17,6 +19,8 @@ void RegisterGameTypes() {
     RegisterObjectTypes();
     RegisterInputTypes();
     RegisterEffectTypes();
+    RegisterMakingTypes();
+    RegisterCraftPopupTypes();
     engine::Types::Register<CustomerManager>("CustomerManager");
     engine::Types::Register<StoreFinder>("StoreFinder");
 }
