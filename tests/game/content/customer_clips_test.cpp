@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,9 @@ const std::vector<std::string> kEffects{"Heart_1", "Sparkle_1", "Tear",   "Flame
 
 class CustomerClips : public ::testing::Test {
 protected:
+    // The templates walked below carry game behaviours as well as the customers' parts.
+    static void SetUpTestSuite() { RegisterGameTypes(); }
+
     void SetUp() override {
         game.LoadSceneFile(engine::testing::FixturesFolder() / "customers" / "scenes" /
                            "CustomerLineup.scene.json");
