@@ -7,7 +7,7 @@
 #include "frontend/StoreFinder.h"
 #include "input/InputTypes.h"
 #include "objects/ObjectTypes.h"
-#include "shop/CustomerManager.h"
+#include "shop/ShopTypes.h"
 #include "sound/SoundTypes.h"
 
 void RegisterGameTypes() {
@@ -17,6 +17,6 @@ void RegisterGameTypes() {
     RegisterObjectTypes();
     RegisterInputTypes();
     RegisterEffectTypes();
-    engine::Types::Register<CustomerManager>("CustomerManager");
+    RegisterShopTypes();
     engine::Types::Register<StoreFinder>("StoreFinder");
 }

@@ -3,13 +3,20 @@
 #include <map>
 #include <string>
 
+#include <exception>
+
 #include "engine/core/GameObject.h"
+#include "framework/CoroutineAPI.h"
+#include "framework/InputAPI.h"
 #include "framework/SceneBase.h"
 #include "framework/SceneInstanceManager.h"
+#include "framework/TaviDebugger.h"
+#include "framework/TaviGameInstance.h"
 #include "framework/TaviSingleton.h"
 #include "input/InputManager.h"
 #include "objects/ObjectManager.h"
 #include "shop/CustomerManager.h"
+#include "shop/StageClearUIController.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -61,5 +68,41 @@ void PlaySceneInstance::FixedSceneInstanceUpdate() {
 
 void CutSceneInstance::SceneInstanceUpdate() { DriveObjects(false); }
 void CutSceneInstance::FixedSceneInstanceUpdate() { DriveObjects(true); }
+void StageClearInstance::Init() {
+    if (auto* sound = TaviSingleton::FindInstance<SoundManager>()) {
+        sound->StopBGM();
+        sound->PlaySound("ending", 1);
+    }
+    try {
+        engine::GameObject* holder = engine::GameObject::FindWithTag("UIController");
+        if (!holder) throw engine::MissingReference("no object tagged UIController");
+        uiController = holder->GetComponent<UIControllerBase>();
+        uiController->Init();
+        uiController->OnOpenUI(UIState::Popup);
+    } catch (const std::exception& e) {
+        TaviDebugger::Log(e.what());
+        return;
+    }
+    StartCoroutine(Coroutine_DelayToStageClear(kDelayToStageClear));
+}
+
+engine::Routine StageClearInstance::Coroutine_DelayToStageClear(float delay) {
+    if (auto* customers = TaviSingleton::FindInstance<CustomerManager>())
+        customers->PlayAnimAllCustomer();
+    co_await TaviAPI::CoroutineAPI::WaitForSeconds(delay);
+    if (auto* game = TaviSingleton::FindInstance<TaviGameInstance>()) game->StageClear();
+    if (auto* controller = dynamic_cast<StageClearUIController*>(uiController.get()))
+        controller->ExitIconShow();
+    for (;;) {
+        const bool touched = TaviAPI::InputAPI::GetCurrentInputType(0) != InputType::None;
+        co_await TaviAPI::CoroutineAPI::WaitForEndOfFrame();
+        if (touched) {
+            if (auto* game = TaviSingleton::FindInstance<TaviGameInstance>())
+                game->OnStageClearExit();
+            co_await TaviAPI::CoroutineAPI::WaitForSeconds(kExitRetry);
+        }
+    }
+}
+
 void StageClearInstance::SceneInstanceUpdate() { DriveObjects(false); }
 void StageClearInstance::FixedSceneInstanceUpdate() { DriveObjects(true); }
