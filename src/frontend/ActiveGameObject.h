@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Behaviour.h"
 
 // A screen switcher: turns one set of objects on and another off, and back.
 class ActiveGameObject : public engine::Behaviour {

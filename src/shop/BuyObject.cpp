@@ -11,8 +11,8 @@
 #include "shop/CustomerBase.h"
 #include "shop/CustomerManager.h"
 #include "shop/CustomerObject.h"
-#include "shop/Reward_Object.h"
 #include "shop/RewardRecovery_Object.h"
+#include "shop/Reward_Object.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -88,8 +88,7 @@ bool BuyObject::BuyIceCream(engine::GameObject* served, std::shared_ptr<OrderDat
 
     customerBase->PlayAnimation(ReactionAnimation(CompareOrder(*order, *completed_Order_Data)));
     if (auto* sound = TaviSingleton::FindInstance<SoundManager>()) sound->PlaySound(HeartSound);
-    if (auto* customers = Customers())
-        customers->reward_Object->AddReward(1, container == "Pint");
+    if (auto* customers = Customers()) customers->reward_Object->AddReward(1, container == "Pint");
     StartCoroutine(WaitCustomer(customerBase->GetCurrentAnimTime(0)));
     isCoroutine_Playing = true;
     return true;
@@ -106,18 +105,23 @@ BuyObject::ReactionType BuyObject::CompareOrder(const OrderData& order,
     if (order.iceCreamList.size() != served.size()) return ReactionType::Sat1;
     for (const std::string& flavour : order.iceCreamList)
         if (!Contains(served, flavour)) return ReactionType::Sat1;
-    return order.spoonCount == completed_order.spoonCount ? ReactionType::Sat2
-                                                          : ReactionType::Sat1;
+    return order.spoonCount == completed_order.spoonCount ? ReactionType::Sat2 : ReactionType::Sat1;
 }
 
 const char* BuyObject::ReactionAnimation(ReactionType reaction) {
     switch (reaction) {
-        case ReactionType::Sat1: return "sat1";
-        case ReactionType::Sat2: return "sat2";
-        case ReactionType::Cherry: return "Cherry";
-        case ReactionType::Jew: return "Jew";
-        case ReactionType::Spicy: return "Spi";
-        case ReactionType::Rainbow: return "Rainbow";
+        case ReactionType::Sat1:
+            return "sat1";
+        case ReactionType::Sat2:
+            return "sat2";
+        case ReactionType::Cherry:
+            return "Cherry";
+        case ReactionType::Jew:
+            return "Jew";
+        case ReactionType::Spicy:
+            return "Spi";
+        case ReactionType::Rainbow:
+            return "Rainbow";
     }
     return "sat1";
 }
@@ -137,7 +141,8 @@ engine::Vec3 BuyObject::GeticeCreamSocket_LocalPosition(const std::string& conta
     }};
     const int column = ContainerColumn(container);
     if (column < 0 || index < 1 || index > 9) return {};
-    const engine::Vec2 p = kSockets[static_cast<std::size_t>(index - 1)][static_cast<std::size_t>(column)];
+    const engine::Vec2 p =
+        kSockets[static_cast<std::size_t>(index - 1)][static_cast<std::size_t>(column)];
     return {p.x, p.y, 0};
 }
 

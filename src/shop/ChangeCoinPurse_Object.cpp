@@ -40,7 +40,8 @@ void ChangeCoinPurse_Object::UpdateScore() {
     const int score = Score();
     if (currentScore == score || coinPurse_Img.empty()) return;
     const int last = static_cast<int>(coinPurse_Img.size()) - 1;
-    target_SpriteRenderer->sprite = coinPurse_Img[static_cast<std::size_t>(std::clamp(score, 0, last))];
+    target_SpriteRenderer->sprite =
+        coinPurse_Img[static_cast<std::size_t>(std::clamp(score, 0, last))];
     currentScore = score;
 }
 

@@ -1,9 +1,9 @@
 #include "shop/CustomerManager.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <exception>
-
-#include <spdlog/spdlog.h>
 
 #include "data/DataManager.h"
 #include "engine/core/Instantiate.h"

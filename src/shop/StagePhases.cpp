@@ -1,9 +1,8 @@
 #include "shop/StagePhases.h"
 
+#include <exception>
 #include <map>
 #include <string>
-
-#include <exception>
 
 #include "engine/core/GameObject.h"
 #include "framework/CoroutineAPI.h"
