@@ -57,6 +57,7 @@ void CustomerObject::CollectStageFlavours() {
 
 void CustomerObject::MakeOrder() {
     static const char* const kContainers[] = {"Corn", "Cup", "Pint"};
+    orderData_ = std::make_shared<OrderData>();
     OrderData& order = *orderData_;
     order.container = kContainers[engine::Random::Range(0, 3)];
     if (const IceCreamData* first =
