@@ -7,6 +7,7 @@
 #include "making/IceCreamRackObject.h"
 #include "shop/ChangeCoinPurse_Object.h"
 #include "shop/Reward_Object.h"
+#include "shop/TapDecorations.h"
 
 namespace shop_test {
 namespace {
@@ -151,6 +152,40 @@ TEST_F(ServingTest, LastPaymentCelebratesAndABigScoreShowsTheLastPicture) {
     auto* purse = engine::GameObject::Find("Purse")->GetComponent<ChangeCoinPurse_Object>();
     EXPECT_EQ(purse->target_SpriteRenderer->sprite->name(), "Purse_2");
     EXPECT_TRUE(purse->GetComponent<SetPositionSmooth_Object>()->GetIsActive());
+}
+
+}  // namespace
+}  // namespace shop_test
+
+namespace shop_test {
+namespace {
+
+class DecorationTest : public ShopTest {
+protected:
+    std::string State(const char* object) {
+        return engine::GameObject::Find(object)
+            ->GetComponent<engine::Animator>()
+            ->GetCurrentAnimatorStateInfo(0)
+            .name;
+    }
+};
+
+TEST_F(DecorationTest, ClockPlaysOnceAtATimeAndTissueBoxPlaysItsStage) {
+    Load("Stage1");
+    auto& clock = *engine::GameObject::Find("Clock")->GetComponent<Clock_Object>();
+    game->Tap(game->ScreenPointOf("Clock"));
+    game->Step(2);
+    ASSERT_EQ(State("Clock"), "OnClick");
+    EXPECT_TRUE(clock.isAnimPlay);
+    game->RunFor(0.2f);
+    game->Tap(game->ScreenPointOf("Clock"));
+    // A second tap while it plays does not restart it: it ends on its first schedule.
+    EXPECT_LT(SecondsUntil([&] { return !clock.isAnimPlay; }, 1), 0.35f);
+    EXPECT_FALSE(clock.interactionActive());
+
+    game->Tap(game->ScreenPointOf("Tissue"));
+    game->Step(2);
+    EXPECT_EQ(State("Tissue"), "OnClick2");
 }
 
 }  // namespace
