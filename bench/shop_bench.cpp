@@ -69,7 +69,9 @@ struct ShopFloor {
         manager().CreateCustomer();  // walking in
         game.Step(2);
         Walk(2).speed = 1e-4f;
-        phase = TaviSingleton::FindInstance<SceneInstanceManager>()->GetCurrentScene()->sceneInstance.get();
+        phase = TaviSingleton::FindInstance<SceneInstanceManager>()
+                    ->GetCurrentScene()
+                    ->sceneInstance.get();
     }
 };
 

@@ -30,6 +30,18 @@ void Drive(bool fixed) {
 }
 
 void DriveObjects(bool fixed) { Drive<ObjectManager>(fixed); }
+
+// The controller of the object tagged "UIController", initialised and opened in `state`;
+// throws when there is none.
+UIControllerBase* OpenController(UIState state) {
+    engine::GameObject* holder = engine::GameObject::FindWithTag("UIController");
+    if (!holder) throw engine::MissingReference("no object tagged UIController");
+    UIControllerBase* controller = holder->GetComponent<UIControllerBase>();
+    if (!controller) throw engine::MissingReference("the UIController object has no controller");
+    controller->Init();
+    controller->OnOpenUI(state);
+    return controller;
+}
 }  // namespace
 
 void PlaySceneInstance::Init() {
@@ -65,6 +77,14 @@ void PlaySceneInstance::FixedSceneInstanceUpdate() {
     DriveObjects(true);
 }
 
+void CutSceneInstance::Init() {
+    try {
+        uiController = OpenController(UIState::Intro);
+    } catch (const std::exception& e) {
+        TaviDebugger::Log(e.what());
+    }
+}
+
 void CutSceneInstance::SceneInstanceUpdate() { DriveObjects(false); }
 void CutSceneInstance::FixedSceneInstanceUpdate() { DriveObjects(true); }
 void StageClearInstance::Init() {
@@ -73,11 +93,7 @@ void StageClearInstance::Init() {
         sound->PlaySound("ending", 1);
     }
     try {
-        engine::GameObject* holder = engine::GameObject::FindWithTag("UIController");
-        if (!holder) throw engine::MissingReference("no object tagged UIController");
-        uiController = holder->GetComponent<UIControllerBase>();
-        uiController->Init();
-        uiController->OnOpenUI(UIState::Popup);
+        uiController = OpenController(UIState::Popup);
     } catch (const std::exception& e) {
         TaviDebugger::Log(e.what());
         return;

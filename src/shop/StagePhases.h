@@ -17,9 +17,13 @@ private:
     void StartBGM();
 };
 
-// The map's zoom into a chosen store. (Its screen controller arrives with the map.)
+// The map's zoom into a chosen store: its screen controller shows the intro overlay, and only
+// the objects are driven.
 class CutSceneInstance : public SceneInstanceBase {
 public:
+    engine::Ref<UIControllerBase> uiController;
+
+    void Init() override;
     void SceneInstanceUpdate() override;
     void FixedSceneInstanceUpdate() override;
 };

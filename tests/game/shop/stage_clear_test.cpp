@@ -4,6 +4,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "frontend/DelayToDisable.h"
+#include "shop/StagePhases.h"
 #include "shop/TapDecorations.h"
 
 namespace shop_test {
@@ -63,6 +64,17 @@ TEST_F(StageClearTest, AFingerAlreadyDownLeavesAtTheNextFrame) {
     EXPECT_LE(SecondsUntil([&] { return SceneName() == "StageSelectScene"; }, 1), 3 * kFrame);
 }
 
+TEST_F(StageClearTest, WithoutAScreenControllerTheClearIsNeverRecorded) {
+    Load("Stage2");
+    engine::Destroy(engine::GameObject::Find("StageClearUI"));
+    SitAndServe(0);
+    SecondsUntil([&] { return Phase() == "StageClearInstance"; });
+    game->FingerDown({100, 100});
+    game->RunFor(4);
+    EXPECT_EQ(settings().GetInt("CLEAR_COUNT"), 0);
+    EXPECT_EQ(SceneName(), "Stage2");
+}
+
 TEST_F(StageClearTest, TapsNoLongerReachTheShop) {
     PlayToClear();
     game->Tap(game->ScreenPointOf("Clock"));
@@ -93,6 +105,33 @@ TEST(OneTimeHint, HidesAfterItsDelayAndThenForTheRestOfTheRun) {
     game.Step();
     EXPECT_FALSE(second->activeSelf());
     DelayToDisable::isDisabled = false;
+}
+
+}  // namespace
+}  // namespace shop_test
+
+namespace shop_test {
+namespace {
+
+struct ControllerProbe : UIControllerBase {
+    std::vector<std::string> calls;
+    void Init() override { calls.push_back("Init"); }
+    void OnOpenUI(UIState state) override {
+        calls.push_back("Open " + std::to_string(static_cast<int>(state)));
+    }
+};
+
+TEST(CutScene, OpensTheScreenControllerOnTheIntroOverlayOrStaysIdle) {
+    engine::testing::Driver game;
+    auto* phases = engine::GameObject::Create("Phases");
+    EXPECT_NO_THROW(phases->AddComponent<CutSceneInstance>()->Init()) << "no controller: idle";
+    auto* holder = engine::GameObject::Create("UI");
+    holder->SetTag("UIController");
+    auto* probe = holder->AddComponent<ControllerProbe>();
+    auto* phase = phases->AddComponent<CutSceneInstance>();
+    phase->Init();
+    EXPECT_EQ(probe->calls, (std::vector<std::string>{"Init", "Open 2"}));
+    EXPECT_EQ(phase->uiController.get(), probe);
 }
 
 }  // namespace
