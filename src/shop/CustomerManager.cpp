@@ -174,7 +174,15 @@ void CustomerManager::PlayAnimAllCustomer() {
 
 engine::Routine CustomerManager::Coroutine_DelayToGameClear(float delayTime) {
     co_await TaviAPI::CoroutineAPI::WaitForSeconds(delayTime);
-    for (const auto& pawn : taviPawnList)
-        if (auto* customer = dynamic_cast<CustomerBase*>(pawn.get())) customer->CompleteCustomer();
+    // One customer that cannot be seated in the popup must not keep the stage from clearing.
+    for (const auto& pawn : taviPawnList) {
+        auto* customer = dynamic_cast<CustomerBase*>(pawn.get());
+        if (!customer) continue;
+        try {
+            customer->CompleteCustomer();
+        } catch (const std::exception& e) {
+            TaviDebugger::Log(e.what());
+        }
+    }
     if (SceneBase* scene = CurrentScene()) scene->ChangeInstance<StageClearInstance>();
 }

@@ -75,6 +75,15 @@ TEST_F(StageClearTest, WithoutAScreenControllerTheClearIsNeverRecorded) {
     EXPECT_EQ(SceneName(), "Stage2");
 }
 
+TEST_F(StageClearTest, ACustomerWithoutASocketDoesNotHoldTheClearUp) {
+    Load("Stage2");
+    engine::Destroy(engine::GameObject::Find("Socket1"));
+    SitAndServe(0);
+    SecondsUntil([&] { return Phase() == "StageClearInstance"; });
+    EXPECT_EQ(Customer().transform().parent(), nullptr);
+    EXPECT_NEAR(SecondsUntil([&] { return settings().GetInt("CLEAR_COUNT") == 1; }), 3, 0.05f);
+}
+
 TEST_F(StageClearTest, TapsNoLongerReachTheShop) {
     PlayToClear();
     game->Tap(game->ScreenPointOf("Clock"));
