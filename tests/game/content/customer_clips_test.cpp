@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -74,24 +76,53 @@ TEST_F(CustomerClips, EveryCharacterHoldsEveryStateTheShopPlays) {
     }
 }
 
-TEST_F(CustomerClips, EveryCurveAnimatesAPartOfItsOwnCharacter) {
-    for (int n = 1; n <= 5; ++n) {
-        const std::string ownFaces = "C" + std::to_string(n) + "_Face_";
-        for (const auto& state : AnimatorOf(n).controller()->states()) {
-            for (const auto& curve : state.clip->curves()) {
-                SCOPED_TRACE(state.clip->path() + ": " + curve.path);
-                ASSERT_FALSE(curve.path.empty()) << "the root is the mover's and the mirror's";
-                engine::Transform* part = Customer(n).transform().Find(curve.path);
-                ASSERT_NE(part, nullptr);
-                const std::string property(curve.property->name);
-                if (property == "sprite" || property == "alpha" || property == "color") {
-                    EXPECT_NE(part->gameObject().GetComponent<engine::SpriteRenderer>(), nullptr);
-                }
-                if (property == "sprite") {
-                    for (const auto& key : curve.keys)
-                        EXPECT_THAT(key.value.sprite->name(), StartsWith(ownFaces));
-                }
+// Every curve of the controller finds its part under `root`, with a sprite renderer where it
+// changes a sprite or a colour, and shows only the character's own faces.
+void ExpectClipsFit(engine::GameObject& root, const engine::Animator& animator) {
+    const auto& controller = *animator.controller();
+    const std::string number = controller.path().substr(controller.path().rfind('_') + 1);
+    for (const auto& state : controller.states()) {
+        for (const auto& curve : state.clip->curves()) {
+            SCOPED_TRACE(root.name() + ": " + state.clip->path() + ": " + curve.path);
+            ASSERT_FALSE(curve.path.empty()) << "the root is the mover's and the mirror's";
+            engine::Transform* part = root.transform().Find(curve.path);
+            ASSERT_NE(part, nullptr);
+            const std::string property(curve.property->name);
+            if (property == "sprite" || property == "alpha" || property == "color") {
+                EXPECT_NE(part->gameObject().GetComponent<engine::SpriteRenderer>(), nullptr);
             }
+            if (property == "sprite") {
+                for (const auto& key : curve.keys)
+                    EXPECT_THAT(key.value.sprite->name(), StartsWith("C" + number + "_Face_"));
+            }
+        }
+    }
+}
+
+TEST_F(CustomerClips, EveryCurveAnimatesAPartOfItsOwnCharacter) {
+    for (int n = 1; n <= 5; ++n) ExpectClipsFit(Customer(n), AnimatorOf(n));
+}
+
+// The same for every object template that plays a customer controller, wherever the shop
+// keeps them.
+TEST_F(CustomerClips, EveryCustomerTemplateFitsItsClips) {
+    auto& resources = engine::Resources::Current();
+    const std::string suffix = ".prefab.json";
+    for (const auto& root : resources.roots()) {
+        if (!std::filesystem::is_directory(root / "Resources")) continue;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(root / "Resources")) {
+            std::string path = entry.path().lexically_relative(root / "Resources").generic_string();
+            if (!path.ends_with(suffix)) continue;
+            path.resize(path.size() - suffix.size());
+            engine::GameObject* prefab = resources.LoadTemplate(path);
+            ASSERT_NE(prefab, nullptr) << path;
+            auto* animator = prefab->GetComponent<engine::Animator>();
+            if (!animator || !animator->controller() ||
+                !animator->controller()->path().starts_with("Customer_"))
+                continue;
+            SCOPED_TRACE(path);
+            ExpectClipsFit(*prefab, *animator);
         }
     }
 }

@@ -39,20 +39,20 @@ def bunny():
         "Arm_B": ("Body", 0, (262, 336),
                   s.limb("M262 336 Q282 366 286 398", fur, 26) +
                   s.shaded('<circle cx="262" cy="338" r="20"/>', dress, dressd, shade=(-5, -5))),
-        "Arm_F": ("Body", 6, (178, 336),
-                  s.limb("M178 336 Q156 364 148 396", fur, 26) +
+        "Arm_F": ("Body", 3, (178, 336),
+                  s.limb("M178 336 Q138 368 108 398", fur, 26) +
                   s.shaded('<circle cx="178" cy="338" r="20"/>', dress, dressd, shade=(-5, -5))),
-        "Head": ("Body", 3, (220, 322),
+        "Head": ("Body", 4, (220, 322),
                  s.shaded('<ellipse cx="220" cy="252" rx="96" ry="80"/>', fur, furd,
                           hl=(170, 206, 30, 17, -28)) +
                  f'<ellipse cx="200" cy="272" rx="11" ry="8" fill="{dress}" stroke="{COCOA}" '
                  f'stroke-width="4"/>'),
-        "Ear_F": ("Head", 2, (188, 192),
+        "Ear_F": ("Head", 3, (188, 192),
                   s.shaded('<ellipse cx="188" cy="118" rx="30" ry="82" transform="rotate(-12 188 192)"/>',
                            fur, furd,
                            marks=f'<ellipse cx="188" cy="124" rx="14" ry="58" fill="{inner}" '
                                  f'transform="rotate(-12 188 192)"/>')),
-        "Ear_B": ("Head", 2, (252, 190),
+        "Ear_B": ("Head", 3, (252, 190),
                   s.shaded('<ellipse cx="252" cy="116" rx="30" ry="82" transform="rotate(14 252 190)"/>',
                            fur, furd,
                            marks=f'<ellipse cx="252" cy="122" rx="14" ry="58" fill="{inner}" '
@@ -61,13 +61,13 @@ def bunny():
     return dict(
         name="Bunny", shapes=s, parts=parts,
         head=(220, 252, 96, 80), eyes=(203, 246), ex=34, my=40, fs=1.0,
-        cheek="#ff8fb1", hold=(140, 384), hand_part="Arm_F")
+        cheek="#ff8fb1", hold=(104, 396), hand_part="Arm_F")
 
 
 def bear():
     s = Shapes("r")
     fur, furd = "#b5794c", "#8f5a33"
-    shirt, shirtd = "#ff6b8b", "#e0456a"
+    shirt, shirtd = "#fff1b8", "#e8d48a"
     blue, blued = "#5bb5e8", "#3a8cc2"
     overalls = (f'<path d="M90 408 L350 408 L350 500 L90 500 Z" fill="{blue}"/>'
                 f'<path d="M162 334 L278 334 L278 412 L162 412 Z" fill="{blue}"/>'
@@ -90,26 +90,26 @@ def bear():
         "Arm_B": ("Body", 0, (312, 348),
                   s.limb("M312 348 Q338 378 342 410", fur, 40) +
                   s.shaded('<circle cx="312" cy="348" r="26"/>', shirt, shirtd, shade=(-6, -6))),
-        "Arm_F": ("Body", 6, (128, 348),
-                  s.limb("M128 348 Q102 378 98 410", fur, 40) +
+        "Arm_F": ("Body", 3, (128, 348),
+                  s.limb("M128 348 Q92 362 62 392", fur, 40) +
                   s.shaded('<circle cx="128" cy="348" r="26"/>', shirt, shirtd, shade=(-6, -6))),
-        "Head": ("Body", 3, (220, 300),
+        "Head": ("Body", 4, (220, 300),
                  s.shaded('<ellipse cx="220" cy="212" rx="106" ry="92"/>', fur, furd,
                           hl=(160, 160, 30, 17, -28)) +
                  s.shaded('<ellipse cx="206" cy="258" rx="52" ry="36"/>', *CREAM, sw=6, shade=(-6, -6)) +
                  f'<ellipse cx="206" cy="238" rx="19" ry="13" fill="{COCOA}"/>'
                  f'<ellipse cx="200" cy="234" rx="6" ry="3.5" fill="#ffffff" fill-opacity="0.7"/>'),
-        "Ear_F": ("Head", 2, (150, 150),
+        "Ear_F": ("Head", 3, (150, 150),
                   s.shaded('<circle cx="136" cy="130" r="38"/>', fur, furd,
                            marks=f'<circle cx="138" cy="134" r="19" fill="{CREAM[1]}"/>')),
-        "Ear_B": ("Head", 2, (290, 150),
+        "Ear_B": ("Head", 3, (290, 150),
                   s.shaded('<circle cx="304" cy="130" r="38"/>', fur, furd,
                            marks=f'<circle cx="302" cy="134" r="19" fill="{CREAM[1]}"/>')),
     }
     return dict(
         name="Bear", shapes=s, parts=parts,
         head=(220, 212, 106, 92), eyes=(206, 204), ex=42, my=62, fs=1.1,
-        cheek="#ff8fb1", hold=(94, 396), hand_part="Arm_F")
+        cheek="#ff8fb1", hold=(60, 372), hand_part="Arm_F")
 
 
 def kid():
@@ -141,10 +141,10 @@ def kid():
         "Arm_B": ("Body", 0, (258, 362),
                   s.limb("M258 362 Q276 388 282 410", coat, 30) +
                   s.shaded('<circle cx="284" cy="420" r="13"/>', *SKIN, sw=6, shade=(-4, -4))),
-        "Arm_F": ("Body", 6, (184, 362),
-                  s.limb("M184 362 Q164 388 156 410", coat, 30) +
-                  s.shaded('<circle cx="154" cy="420" r="13"/>', *SKIN, sw=6, shade=(-4, -4))),
-        "Head": ("Body", 3, (220, 348),
+        "Arm_F": ("Body", 3, (184, 362),
+                  s.limb("M184 362 Q146 396 120 422", coat, 30) +
+                  s.shaded('<circle cx="112" cy="430" r="13"/>', *SKIN, sw=6, shade=(-4, -4))),
+        "Head": ("Body", 4, (220, 348),
                  s.shaded('<circle cx="134" cy="284" r="15"/>', *SKIN, sw=6, shade=(-4, -4)) +
                  s.shaded('<circle cx="306" cy="284" r="15"/>', *SKIN, sw=6, shade=(-4, -4)) +
                  s.shaded('<circle cx="220" cy="266" r="88"/>', *SKIN) +
@@ -152,17 +152,17 @@ def kid():
                           'C300 246 284 230 266 226 C252 244 218 242 202 228 C184 240 152 252 132 278 Z"/>',
                           hair, haird, shade=(-7, -7), hl=(180, 192, 28, 12, -18)) +
                  f'<path d="M199 302 Q204 307 209 302" fill="none" stroke="{SKIN[1]}" stroke-width="4"/>'),
-        "Bun_F": ("Head", 2, (168, 198),
+        "Bun_F": ("Head", 3, (168, 198),
                   s.shaded('<circle cx="150" cy="178" r="36"/>', hair, haird, hl=(138, 164, 10, 6, -30)) +
                   tie(168, 200, -40)),
-        "Bun_B": ("Head", 2, (272, 196),
+        "Bun_B": ("Head", 3, (272, 196),
                   s.shaded('<circle cx="292" cy="176" r="36"/>', hair, haird, hl=(280, 162, 10, 6, -30)) +
                   tie(274, 198, 40)),
     }
     return dict(
         name="Kid", shapes=s, parts=parts,
         head=(220, 266, 88, 88), eyes=(204, 280), ex=32, my=38, fs=0.95,
-        cheek="#ff8fb1", hold=(150, 404), hand_part="Arm_F")
+        cheek="#ff8fb1", hold=(112, 420), hand_part="Arm_F")
 
 
 def cat():
@@ -199,10 +199,10 @@ def cat():
         "Arm_B": ("Body", 0, (256, 296),
                   s.limb("M256 296 Q278 326 284 360", fur, 22) +
                   s.shaded('<circle cx="256" cy="296" r="17"/>', shirt, shirtd, shade=(-5, -5))),
-        "Arm_F": ("Body", 6, (184, 296),
-                  s.limb("M184 296 Q162 326 154 360", fur, 22) +
+        "Arm_F": ("Body", 3, (184, 296),
+                  s.limb("M184 296 Q146 340 116 378", fur, 22) +
                   s.shaded('<circle cx="184" cy="296" r="17"/>', shirt, shirtd, shade=(-5, -5))),
-        "Head": ("Body", 3, (220, 278),
+        "Head": ("Body", 4, (220, 278),
                  s.shaded('<ellipse cx="220" cy="206" rx="98" ry="76"/>', fur, furd,
                           hl=(160, 166, 26, 15, -28), marks=head_marks) +
                  s.shaded('<path d="M205 234 C190 222 164 228 166 248 C168 268 196 268 205 256 '
@@ -210,17 +210,17 @@ def cat():
                           shade=(-5, -5)) +
                  f'<path d="M195 228 L215 228 L205 240 Z" fill="{inner}" stroke="{COCOA}" stroke-width="4"/>'
                  + whiskers),
-        "Ear_F": ("Head", 2, (160, 150),
+        "Ear_F": ("Head", 3, (160, 150),
                   s.shaded('<path d="M130 164 L136 84 L198 134 Z"/>', fur, furd, shade=(-6, -6),
                            marks=f'<path d="M146 148 L148 106 L182 134 Z" fill="{inner}"/>')),
-        "Ear_B": ("Head", 2, (280, 150),
+        "Ear_B": ("Head", 3, (280, 150),
                   s.shaded('<path d="M310 164 L304 84 L242 134 Z"/>', fur, furd, shade=(-6, -6),
                            marks=f'<path d="M294 148 L292 106 L258 134 Z" fill="{inner}"/>')),
     }
     return dict(
         name="Cat", shapes=s, parts=parts,
         head=(220, 206, 98, 76), eyes=(205, 198), ex=38, my=54, fs=0.95,
-        cheek="#ff6b8b", hold=(148, 352), hand_part="Arm_F")
+        cheek="#ff6b8b", hold=(108, 374), hand_part="Arm_F")
 
 
 def puppy():
@@ -248,26 +248,26 @@ def puppy():
                  s.shaded('<path d="M164 378 Q220 394 276 378 Q264 404 220 426 Q176 404 164 378 Z"/>',
                           band, bandd, sw=6, shade=(-5, -6), marks=band_dots)),
         "Arm_B": ("Body", 0, (280, 410), s.limb("M280 410 Q298 428 302 448", fur, 24)),
-        "Arm_F": ("Body", 6, (160, 410), s.limb("M160 410 Q142 428 138 448", fur, 24)),
-        "Head": ("Body", 3, (220, 378),
+        "Arm_F": ("Body", 3, (160, 410), s.limb("M160 410 Q128 424 108 446", fur, 24)),
+        "Head": ("Body", 4, (220, 378),
                  s.shaded('<ellipse cx="220" cy="300" rx="102" ry="80"/>', fur, furd,
                           hl=(164, 258, 26, 15, -28),
                           marks=f'<ellipse cx="246" cy="288" rx="30" ry="26" fill="{brown}"/>') +
                  s.shaded('<ellipse cx="206" cy="334" rx="48" ry="30"/>', *CREAM, sw=5, shade=(-5, -5)) +
                  f'<ellipse cx="206" cy="318" rx="18" ry="12" fill="{COCOA}"/>'
                  f'<ellipse cx="200" cy="314" rx="6" ry="3.5" fill="#ffffff" fill-opacity="0.7"/>'),
-        "Ear_F": ("Head", 5, (140, 256),
+        "Ear_F": ("Head", 6, (140, 256),
                   s.shaded('<path d="M144 242 C110 236 90 270 94 316 C98 356 122 368 136 350 '
                            'C152 330 162 278 144 242 Z"/>', brown, brownd, shade=(-6, -6),
                            hl=(118, 270, 8, 16, 10))),
-        "Ear_B": ("Head", 5, (300, 256),
+        "Ear_B": ("Head", 6, (300, 256),
                   s.shaded('<path d="M296 242 C330 236 350 270 346 316 C342 356 318 368 304 350 '
                            'C288 330 278 278 296 242 Z"/>', brown, brownd, shade=(-6, -6))),
     }
     return dict(
         name="Puppy", shapes=s, parts=parts,
         head=(220, 300, 102, 80), eyes=(206, 290), ex=36, my=46, fs=1.0,
-        cheek="#ff8fb1", hold=(134, 440), hand_part="Arm_F")
+        cheek="#ff8fb1", hold=(104, 440), hand_part="Arm_F")
 
 
 CHARACTERS = [bunny, bear, kid, cat, puppy]

@@ -20,7 +20,7 @@ STYLE = {
 }
 
 
-def effect_places(c, joints, local, unit, mouth):
+def effect_places(c, joints, local, mouth):
     """Where each reaction effect hangs: name -> (parent, local position, sprite, order)."""
     hx, hy, rx, ry = c["head"]
     ex, ey = c["eyes"]
@@ -28,19 +28,19 @@ def effect_places(c, joints, local, unit, mouth):
     on_head = lambda p: local(p, joints["Head"])
     on_sprite = lambda p: local(p, joints["Sprite"])
     return {
-        "Tear": ("Head", on_head((ex - eye_dx - 4, ey + 18)), "FX_Tear", 7),
+        "Tear": ("Head", on_head((ex - eye_dx, ey + 14)), "FX_Tear", 7),
         "Sweat_1": ("Head", on_head((hx + rx * 0.8, hy - ry * 0.55)), "FX_Sweat", 7),
         "Sweat_2": ("Head", on_head((hx - rx * 0.9, hy - ry * 0.35)), "FX_Sweat", 7),
-        "Flame": ("Head", on_head((mouth[0] - 14, mouth[1] + 2)), "FX_Flame", 7),
-        "Heart_1": ("Sprite", on_sprite((hx - rx - 24, hy - 10)), "FX_Heart", 8),
-        "Heart_2": ("Sprite", on_sprite((hx + rx + 20, hy - ry * 0.45)), "FX_Heart", 8),
-        "Heart_3": ("Sprite", on_sprite((hx - 20, hy - ry - 40)), "FX_Heart", 8),
-        "Sparkle_1": ("Sprite", on_sprite((hx - rx - 16, hy - ry * 0.55)), "FX_Sparkle", 8),
-        "Sparkle_2": ("Sprite", on_sprite((hx + rx + 22, hy + 6)), "FX_Sparkle", 8),
+        "Flame": ("Head", on_head((mouth[0] - 34, mouth[1] + 4)), "FX_Flame", 7),
+        "Heart_1": ("Sprite", on_sprite((hx - rx - 44, hy - 30)), "FX_Heart", 8),
+        "Heart_2": ("Sprite", on_sprite((hx + rx + 40, hy - ry * 0.55)), "FX_Heart", 8),
+        "Heart_3": ("Sprite", on_sprite((hx - 20, hy - ry - 50)), "FX_Heart", 8),
+        "Sparkle_1": ("Sprite", on_sprite((hx - rx - 30, hy - ry * 0.6)), "FX_Sparkle", 8),
+        "Sparkle_2": ("Sprite", on_sprite((hx + rx + 34, hy + 6)), "FX_Sparkle", 8),
         "Sparkle_3": ("Sprite", on_sprite((hx + rx * 0.55, hy - ry - 34)), "FX_Sparkle", 8),
         "Gem": ("Sprite", on_sprite((hx - rx * 0.35, hy - ry - 44)), "FX_Gem", 8),
         "Cloud": ("Sprite", on_sprite((hx + 16, hy - ry - 80)), "FX_Cloud", 8),
-        "Rainbow": ("Sprite", on_sprite((hx, hy + 16)), "FX_Rainbow", 0),
+        "Rainbow": ("Sprite", on_sprite((hx, hy + 10)), "FX_Rainbow", 0),
     }
 
 
@@ -110,7 +110,7 @@ def idle(k, st, c):
     k.move("Sprite", periodic(T, lambda a: (0, st["bob"] * abs(math.sin(a)))))
     k.rot("Leg_F", periodic(T, lambda a: st["leg"] * math.cos(a)))
     k.rot("Leg_B", periodic(T, lambda a: -st["leg"] * math.cos(a)))
-    k.rot("Arm_F", periodic(T, lambda a: -0.7 * st["leg"] * math.cos(a)))
+    k.rot("Arm_F", periodic(T, lambda a: -0.5 * st["leg"] * math.cos(a)))
     k.rot("Arm_B", periodic(T, lambda a: 0.7 * st["leg"] * math.cos(a)))
     k.rot("Body", periodic(T, lambda a: 1.5 * math.sin(2 * a)))
     k.rot("Head", periodic(T, lambda a: 3 * math.sin(a + 0.6)))
@@ -170,7 +170,7 @@ def happy(k, st, c, sheet, n):
     k.rot("Leg_B", [(0, 0), (0.3, 16), (0.6, 0), (0.97, 12), (1.25, 0)])
     k.rot("Arm_B", [(0, 0), (0.3, 150), (0.5, 128), (0.7, 150), (0.9, 128), (1.1, 150),
                     (1.4, 136), (1.7, 150), (2.2, 140)])
-    k.rot("Arm_F", [(0, 0), (0.3, -18), (1.3, -18), (2.2, -10)])
+    k.rot("Arm_F", [(0, 0), (0.3, -8), (1.3, -8), (2.2, -5)])
     k.rot("Head", [(0, 0), (0.45, 6), (1.1, -6), (1.6, 4), (2.2, 0)])
     k.face(sheet, n, [(0, "Happy")])
     for ear, sign in (("Ear_F", 1), ("Ear_B", -1), ("Bun_F", 1), ("Bun_B", -1)):
@@ -187,11 +187,10 @@ def sulk(k, st, c, sheet, n):
     T = 2.2
     k.scale("Sprite", [(0, (1, 1)), (0.3, (1.03, 0.95)), (2.2, (1.03, 0.95))])
     k.rot("Body", [(0, 0), (0.3, -3), (0.9, 3), (1.5, -3), (2.2, -2)])
-    hx, hy = k.pos("Head")
     k.rot("Head", [(0, 0), (0.35, 12), (2.2, 10)])
     k.move("Head", [(0, (0, 0)), (0.35, (0, -0.06)), (2.2, (0, -0.06))])
     k.rot("Arm_B", [(0, 0), (0.35, -12), (2.2, -12)])
-    k.rot("Arm_F", [(0, 0), (0.35, 8), (2.2, 8)])
+    k.rot("Arm_F", [(0, 0), (0.35, 6), (2.2, 6)])
     d = st["droop"]
     for ear, sign in (("Ear_F", 1), ("Ear_B", -1), ("Bun_F", 1), ("Bun_B", -1)):
         k.rot(ear, [(0, 0), (0.4, d * sign), (2.2, d * sign * 0.9)])
@@ -253,7 +252,7 @@ def jewel(k, st, c, sheet, n):
                        (0.65, (1, 1))])
     k.rot("Body", [(0, 0), (0.5, -4), (2.4, -4)])
     k.rot("Arm_B", [(0, 0), (0.4, 75), (0.9, 65), (1.4, 75), (1.9, 65), (2.4, 72)])
-    k.rot("Arm_F", [(0, 0), (0.4, -14), (2.4, -14)])
+    k.rot("Arm_F", [(0, 0), (0.4, -7), (2.4, -7)])
     k.rot("Head", [(0, 0), (0.5, -5), (1.2, 4), (1.9, -4), (2.4, 0)])
     for ear, sign in (("Ear_F", 1), ("Ear_B", -1), ("Bun_F", 1), ("Bun_B", -1)):
         k.rot(ear, [(0, 0), (0.4, -10 * sign), (2.4, -8 * sign)])
@@ -275,7 +274,7 @@ def spicy(k, st, c, sheet, n):
         hops += [(t + 0.1, (0.03 * (1 if i % 2 else -1), 0.14)), (t + 0.2, (0, 0))]
     k.move("Sprite", hops)
     k.show("Flame", 0.15, 2.3, T)
-    k.rot("Flame", [(0.15, 90)])
+    k.rot("Flame", [(0.15, 105)])
     flicker, t, big = [(0.15, (0.3, 0.3)), (0.3, (1, 1))], 0.3, True
     while t + 0.1 < 2.2:
         t += 0.1
@@ -298,15 +297,17 @@ def rainbow(k, st, c, sheet, n):
     T = 2.6
     k.face(sheet, n, [(0, "Rainbow")])
     k.show("Rainbow", 0.1, T, T)
-    k.scale("Rainbow", [(0.1, (0.05, 0.05)), (0.45, (1.55, 1.55)), (0.6, (1.4, 1.4))])
+    k.scale("Rainbow", [(0.1, (0.05, 0.05)), (0.45, (1.45, 1.45)), (0.6, (1.3, 1.3))])
     k.curve("Rainbow", "alpha", [(0.1, 1), (2.3, 1), (2.6, 0)])
-    k.scale("Sprite", [(0, (1, 1)), (0.6, (1, 1)), (0.8, (-1, 1)), (1.0, (1, 1)), (1.1, (1.1, 0.9)),
-                       (1.25, (0.94, 1.08)), (1.55, (1.1, 0.9)), (1.7, (1, 1))])
+    # a happy wiggle, then a jump
+    k.rot("Sprite", [(0, 0), (0.5, 0), (0.62, 9), (0.76, -9), (0.9, 8), (1.04, -6), (1.12, 0)])
+    k.scale("Sprite", [(0, (1, 1)), (1.1, (1, 1)), (1.15, (1.1, 0.9)), (1.25, (0.94, 1.08)),
+                       (1.55, (1.1, 0.9)), (1.7, (1, 1))])
     J = st["jump"] * 0.8
     k.move("Sprite", [(0, (0, 0)), (1.1, (0, 0)), (1.25, (0, 0.8 * J)), (1.35, (0, J)),
                       (1.45, (0, 0.8 * J)), (1.55, (0, 0))])
     k.rot("Arm_B", [(0, 0), (0.3, 150), (0.6, 130), (1.1, 150), (1.6, 130), (2.1, 150), (2.6, 140)])
-    k.rot("Arm_F", [(0, 0), (0.3, -20), (2.6, -16)])
+    k.rot("Arm_F", [(0, 0), (0.3, -8), (2.6, -6)])
     k.rot("Head", [(0, 0), (0.4, 6), (1.0, -6), (1.8, 5), (2.6, 0)])
     twinkle(k, ["Sparkle_1", "Sparkle_2", "Sparkle_3"], 0.4, T)
     return T

@@ -29,15 +29,17 @@ ANIM_DIR = os.path.join(REPO, "assets", "anim")
 FIXTURE = os.path.join(REPO, "tests", "fixtures", "customers", "scenes", "CustomerLineup.scene.json")
 README = os.path.join(HERE, "README.md")
 
-SCALE = 0.8  # frame pixels to sprite pixels (the frames are drawn large for detail)
+SCALE = 1.0  # frame pixels to sprite pixels
 UNIT = 100 / SCALE  # frame pixels per world unit
-STEP = 5  # crops are whole multiples of this many frame pixels, so sprites are whole pixels
+STEP = 2  # crops are whole multiples of this many frame pixels
 MARGIN = 6
 
 # The served ice cream: socket table (Cup column) plus the container table's Cup offset, by
 # character number; the hold object is placed so that a cup lands in the front hand.
 CUP_SOCKET = {1: (-1.5, -2.3), 2: (-1.43, -2.3), 3: (-1.3, -2.3), 4: (-2.0, -2.3), 5: (-1.5, -2.3)}
 CUP_IN_SOCKET = (0.54, 0.017)
+# The bubble's pivot seen from the tip of its tail, in units.
+BUBBLE_TIP = (1.76, 1.62)
 
 
 def png_alpha_box(data):
@@ -146,14 +148,15 @@ def build():
         write(os.path.join(SHEET_DIR, svg_name), template)
 
         joints = {"Sprite": characters.GROUND}
+        extent = []
         for p in part_names:
             joints[p] = c["parts"][p][2]
         objects = [dict(name="Sprite", parent=None, position=[0, 0], sprite=None, order=None)]
-        # Parts in drawing-tree order: Sprite's children first, then theirs.
         for p in part_names:
             parent, order, joint, _ = c["parts"][p]
             params = {**flags, f"P_{p.upper()}": "inline"}
             box = crop(measure(template, params, frame))
+            extent.append(box)
             name = f"C{number}_{p}"
             sprites.append({"name": name, "svg": svg_name, "pivot": pivot(box, joint),
                             "params": {**params, **box_params(box)}})
@@ -169,7 +172,7 @@ def build():
             sprites.append({"name": f"C{number}_Face_{e}", "svg": "face.svg",
                             "pivot": pivot(fbox, (0, 0)), "params": params})
         objects.append(dict(name="Face", parent="Head", position=local((ex, ey), joints["Head"]),
-                            sprite=f"C{number}_Face_Neutral", order=4))
+                            sprite=f"C{number}_Face_Neutral", order=5))
         joints["Face"] = (ex, ey)
 
         # Where a served cup sits: the hold object is placed so that the socket table's cup
@@ -184,19 +187,24 @@ def build():
                             position=[sx, sy], socket=True))
 
         # Reaction effects, hidden until a clip shows them.
-        hx, hy, hrx, hry = c["head"]
         mouth = (ex, ey + c["my"] * c["fs"])
-        fx = clips.effect_places(c, joints, local, UNIT, mouth)
+        fx = clips.effect_places(c, joints, local, mouth)
         for name, (parent, pos, sprite, order) in fx.items():
             objects.append(dict(name=name, parent=parent, position=pos, sprite=sprite, order=order,
                                 active=False))
+        x0 = min(b[0] for b in extent)
+        y0 = min(b[1] for b in extent)
+        x1 = max(b[0] + b[2] for b in extent)
+        y1 = max(b[1] + b[3] for b in extent)
+        lo, hi = local((x0, y1), characters.GROUND), local((x1, y0), characters.GROUND)
+        c["extent"] = (lo, hi)
         objects_by_char[number] = (c, objects)
 
     for name, (box, piv, body) in list(faces.FX.items()) + [("Bubble", faces.BUBBLE)]:
-        svg = name.lower().replace("fx_", "fx_") + ".svg"
+        svg = name.lower() + ".svg"
         write(os.path.join(SHEET_DIR, svg), faces.fx_svg(box, body, {
             "Bubble": "The customer's order bubble, empty; the tail points down-left to the customer.",
-        }.get(name, f"A reaction effect: {name[3:].lower()}.")))
+        }.get(name, f"A reaction effect: {name[3:].lower()}."), faces.FX_SCALE.get(name, 1.0)))
         sprites.append({"name": name, "svg": svg, "pivot": list(piv)})
 
     lines = ",\n".join("  " + json.dumps(s, separators=(", ", ": ")) for s in sprites)
@@ -208,7 +216,7 @@ def build():
     write_readme_table(objects_by_char)
 
 
-def object_json(o, number, children):
+def object_json(o, children):
     node = {"name": o["name"]}
     if not o.get("active", True):
         node["active"] = False
@@ -227,11 +235,11 @@ def object_json(o, number, children):
     return node
 
 
-def tree(objects, number, parent):
+def tree(objects, parent):
     out = []
     for o in objects:
         if o["parent"] == parent:
-            out.append(object_json(o, number, tree(objects, number, o["name"])))
+            out.append(object_json(o, tree(objects, o["name"])))
     return out
 
 
@@ -241,9 +249,9 @@ def write_fixture(objects_by_char):
                               "backgroundColor": "#fdf1d6"}]}]
     for number, (c, objects) in objects_by_char.items():
         scene.append({"name": f"Customer_{number}",
-                      "transform": {"position": [-7.6 + 3.6 * (number - 1), -4.6]},
+                      "transform": {"position": [-7.3 + 3.75 * (number - 1), -4.9]},
                       "components": [{"type": "Animator", "controller": f"Customer_{number}"}],
-                      "children": tree(objects, number, None)})
+                      "children": tree(objects, None)})
     text = json.dumps({"objects": scene}, indent=1)
     write(FIXTURE, text + "\n")
 
@@ -263,6 +271,15 @@ def write_readme_table(objects_by_char):
             pos = f"({o['position'][0]}, {o['position'][1]})"
             active = "no" if not o.get("active", True) else "yes"
             rows.append(f"| `{o['name']}` | `{parent}` | {sprite} | {order} | {pos} | {active} |")
+        hx, hy, rx, ry = c["head"]
+        tip = local((hx + 0.75 * rx + 16, hy - 0.75 * ry - 16), characters.GROUND)
+        box = [round(tip[0] + BUBBLE_TIP[0], 2), round(tip[1] + BUBBLE_TIP[1], 2)]
+        (lx, ly), (hx_, hy_) = c["extent"]
+        rows.append(f"\nStanding still it covers x {lx} to {hx_} and y {ly} to {hy_}: a box collider of "
+                    f"size ({round(hx_ - lx, 2)}, {round(hy_ - ly, 2)}) at offset "
+                    f"({round((lx + hx_) / 2, 2)}, {round((ly + hy_) / 2, 2)}) on the root covers it.")
+        rows.append(f"\nThe order bubble (`orderBox`, with `Bubble`) fits at ({box[0]}, {box[1]}) under "
+                    f"`Customer_{number}`: its tail then points at the head's top right.")
     table = "\n".join(rows)
     with open(README) as f:
         text = f.read()

@@ -15,7 +15,7 @@ class Shapes:
         self.n += 1
         return f"{self.prefix}{self.n}"
 
-    def shaded(self, elem, base, dark=None, sw=7.5, shade=(-9, -9), hl=None, marks="",
+    def shaded(self, elem, base, dark=None, sw=6, shade=(-9, -9), hl=None, marks="",
                overlay=False):
         """elem: one SVG element without fill, e.g. '<ellipse cx="0" cy="0" rx="9" ry="9"/>'.
         Draws the dark tone, the base tone shifted up-left and clipped (a crescent shade at the
@@ -55,7 +55,7 @@ class Shapes:
             out.append(f'<use href="#{i}" fill="none" stroke="{COCOA}" stroke-width="{sw}"/>')
         return "\n".join(out)
 
-    def limb(self, d, base, width, sw=7.5):
+    def limb(self, d, base, width, sw=6):
         """A round-capped noodle limb along path d: outline, then the fill."""
         return (f'<path d="{d}" fill="none" stroke="{COCOA}" stroke-width="{width + 2 * sw}"/>'
                 f'<path d="{d}" fill="none" stroke="{base}" stroke-width="{width}"/>')

@@ -114,7 +114,7 @@ FX = {
                  f'transform="rotate(-30 26 24)"/>'),
     "FX_Sparkle": ((0, 0, 80, 80), (0.5, 0.5),
                    f'<path d="M40 4 Q44 34 76 40 Q44 46 40 76 Q36 46 4 40 Q36 34 40 4 Z" '
-                   f'fill="#fff1b8" stroke="{C}" stroke-width="3"/>'
+                   f'fill="#ffd23f" stroke="{C}" stroke-width="4"/>'
                    f'<path d="M40 22 Q42 38 58 40 Q42 42 40 58 Q38 42 22 40 Q38 38 40 22 Z" '
                    f'fill="#ffffff"/>'),
     "FX_Tear": ((0, 0, 44, 60), (0.5, 0.8),
@@ -122,7 +122,7 @@ FX = {
                 f'stroke="{C}" stroke-width="4"/><ellipse cx="16" cy="38" rx="4" ry="7" '
                 f'fill="#ffffff" fill-opacity="0.6"/>'),
     "FX_Sweat": ((0, 0, 34, 46), (0.5, 0.5),
-                 f'<path d="M17 4 Q30 22 29 30 Q28 42 17 42 Q6 42 5 30 Q4 22 17 4 Z" fill="#d0ecff" '
+                 f'<path d="M17 4 Q30 22 29 30 Q28 42 17 42 Q6 42 5 30 Q4 22 17 4 Z" fill="#74c0fc" '
                  f'stroke="{C}" stroke-width="3.5"/>'),
     "FX_Flame": ((0, 0, 110, 150), (0.5, 0.06),
                  f'<path d="M55 144 C20 144 6 118 10 92 C14 66 34 56 34 30 C48 42 52 56 50 70 '
@@ -159,9 +159,15 @@ FX = {
 }
 
 
-def fx_svg(box, body, comment):
+# Effects are drawn large and shown smaller: name -> scale.
+FX_SCALE = {"FX_Heart": 0.8, "FX_Sparkle": 0.85, "FX_Tear": 0.8, "FX_Sweat": 1.1, "FX_Flame": 0.85,
+            "FX_Rainbow": 1.05, "FX_Cloud": 0.95, "FX_Gem": 0.95}
+
+
+def fx_svg(box, body, comment, scale=1.0):
     x, y, w, h = box
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(w * scale)}" '
+            f'height="{round(h * scale)}" '
             f'viewBox="{x} {y} {w} {h}">\n  <!-- {comment} -->\n'
             f'  <g stroke-linejoin="round" stroke-linecap="round">\n    {body}\n  </g>\n</svg>\n')
 
