@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,7 @@ const std::vector<std::string> kEffects{"Heart_1", "Sparkle_1", "Tear",   "Flame
 class CustomerClips : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterGameTypes();  // the templates carry the game's behaviours
         game.LoadSceneFile(engine::testing::FixturesFolder() / "customers" / "scenes" /
                            "CustomerLineup.scene.json");
         game.Step();
