@@ -142,6 +142,14 @@ TEST_F(ShopFloor, CustomersAreServedPaidAndTheClearLeavesByTouch) {
         const std::string n = "_" + Pawn(i).customerData_Index;
         SecondsUntil([&] { return Buyer(i).orderBox->activeSelf() && !Buyer(i).isMove; });
         EXPECT_EQ(State(i), "Order" + n);
+        if (i == 0) {
+            // Waiting, it giggles at a tap.
+            SecondsUntil([&] { return State(i) == "NIdle" + n; }, 3);
+            const auto at = Pawn(i).transform().position();
+            game.Tap(ScreenOf({at.x, at.y + 1.2f}));
+            game.Step();
+            EXPECT_EQ(State(i), "Touch" + n);
+        }
 
         auto served = Asked(i);
         std::string reaction = "sat2";
