@@ -92,9 +92,9 @@ def template(character):
             c["sortingLayer"] = "Upside_Object"
     add_sounds(root)
     root["components"] = [
-        {"type": "Animator", "controller": "Customer_" + n},
-        {"type": "CustomerBase", "id": 4, "customerData_Index": n, "iceCream_Socket": 3,
-         "customerSprite_GameObject": 2}]
+        {"type": "Animator", "id": 5, "controller": "Customer_" + n},
+        {"type": "CustomerBase", "id": 4, "customerData_Index": n, "animator": 5,
+         "iceCream_Socket": 3, "customerSprite_GameObject": 2}]
 
     # The bubble's tail points at the head from above right; the serving area covers the body.
     start = {k: v for k, v in root.items() if k != "transform"}
