@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -10,7 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Random.h"
 #include "engine/testing/Driver.h"
-#include "gtest/gtest.h"
 #include "shop/CustomerObject.h"
 #include "shop/DrawOrderObject.h"
 
