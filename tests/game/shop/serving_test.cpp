@@ -4,8 +4,10 @@
 #include "ShopFixture.h"
 #include "effects/SetPositionSmooth_Object.h"
 #include "framework/ObjectAPI.h"
+#include "input/InputManager.h"
 #include "making/IceCreamRackObject.h"
 #include "shop/ChangeCoinPurse_Object.h"
+#include "shop/RewardRecovery_Object.h"
 #include "shop/Reward_Object.h"
 #include "shop/TapDecorations.h"
 
@@ -137,8 +139,14 @@ TEST_F(ServingTest, TappingTheFlyingCoinDoesNothingMore) {
     Load("Stage1");
     SitAndServe(0);
     SecondsUntil([&] { return Buyer(0).isMove; });
-    game->Step(3);
+    auto* flight = Coin().GetComponent<SetPositionSmooth_Object>();
+    ASSERT_TRUE(flight->GetIsActive());
     game->Tap(game->ScreenPointOf("Reward"));
+    game->Step();
+    ASSERT_EQ(TaviSingleton::FindInstance<InputManager>()->touchObject.get(),
+              Coin().GetComponent<RewardRecovery_Object>())
+        << "the tap reached the coin";
+    EXPECT_EQ(flight->CompleteEffect.size(), 2u) << "its reset and one payment, no second one";
     SecondsUntil([&] { return Score() > 0; });
     game->RunFor(1);
     EXPECT_EQ(Score(), 1);
