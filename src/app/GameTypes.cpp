@@ -9,7 +9,7 @@
 #include "input/InputTypes.h"
 #include "making/MakingTypes.h"
 #include "objects/ObjectTypes.h"
-#include "shop/CustomerManager.h"
+#include "shop/ShopTypes.h"
 #include "sound/SoundTypes.h"
 
 void RegisterGameTypes() {
@@ -19,8 +19,8 @@ void RegisterGameTypes() {
     RegisterObjectTypes();
     RegisterInputTypes();
     RegisterEffectTypes();
+    RegisterShopTypes();
     RegisterMakingTypes();
     RegisterCraftPopupTypes();
-    engine::Types::Register<CustomerManager>("CustomerManager");
     engine::Types::Register<StoreFinder>("StoreFinder");
 }
