@@ -6,6 +6,7 @@
 #include "framework/FrameworkTypes.h"
 #include "frontend/StoreFinder.h"
 #include "input/InputTypes.h"
+#include "launcher/LauncherTypes.h"
 #include "objects/ObjectTypes.h"
 #include "shop/CustomerManager.h"
 #include "sound/SoundTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
     RegisterObjectTypes();
     RegisterInputTypes();
     RegisterEffectTypes();
+    RegisterLauncherTypes();
     engine::Types::Register<CustomerManager>("CustomerManager");
     engine::Types::Register<StoreFinder>("StoreFinder");
 }
