@@ -41,6 +41,10 @@ bool ParseMessage(std::string_view text, MessageJson& msg, const char*& problem)
     }
     msg.key = key->get<std::string>();
     msg.value = value != json.end() && value->is_string() ? value->get<std::string>() : "";
+    if (msg.key.find('\0') != std::string::npos || msg.value.find('\0') != std::string::npos) {
+        problem = "a NUL character";  // no key or value of the portal holds one
+        return false;
+    }
     return true;
 }
 
