@@ -93,6 +93,9 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gp
 }
 
 int OpenDisplay() {
+    // WebKit's DMA-BUF renderer paints nothing without a GPU (Xvfb, virtual machines); the
+    // shared-memory one works everywhere and is plenty for the portal's pages.
+    g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
     if (!gtk_init_check(nullptr, nullptr)) return 0;
     static bool schemeRegistered = false;
     if (!schemeRegistered) {
