@@ -1,8 +1,9 @@
-// The portal's screen capture: re-rendering a stage into the picture and the thumbnail, and
+// The portal's screen capture: re-rendering the engine's demo scene into the picture and the thumbnail, and
 // encoding both as Base64 PNG text for the page.
 #include <benchmark/benchmark.h>
 
 #include "app/GameTypes.h"
+#include "app/sandbox/SandboxBehaviours.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Driver.h"
 #include "launcher/KelvanoCapture.h"
@@ -10,10 +11,11 @@
 
 namespace {
 
-void BM_CaptureStage1(benchmark::State& state) {
+void BM_CaptureSandbox(benchmark::State& state) {
+    RegisterSandboxTypes();
     RegisterGameTypes();
     engine::testing::Driver game;
-    game.LoadScene("Stage1");
+    game.LoadScene("EngineSandbox");
     game.Step(30);
     auto* capture = engine::GameObject::Create("KELVANO CAPTURE")->AddComponent<KelvanoCapture>();
     std::size_t picture = 0, thumbnail = 0;
@@ -28,6 +30,6 @@ void BM_CaptureStage1(benchmark::State& state) {
     state.counters["picture_h"] = capture->screenShot.height;
     KelvanoLauncher::Shutdown();
 }
-BENCHMARK(BM_CaptureStage1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaptureSandbox)->Unit(benchmark::kMillisecond);
 
 }  // namespace

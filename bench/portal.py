@@ -39,14 +39,14 @@ def run_once(binary, scene, seconds):
     start = time.perf_counter()
     proc = subprocess.Popen([binary, "--scene", scene, "--seconds", str(seconds),
                              "--data-dir", os.path.join(home, "data")],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
     first_message = None
     peak_self = peak_all = 0
     os.set_blocking(proc.stderr.fileno(), False)
     buffered = ""
     while proc.poll() is None:
-        chunk = proc.stderr.read() or ""
-        buffered += chunk
+        chunk = proc.stderr.read()
+        buffered += chunk.decode(errors="replace") if chunk else ""
         if first_message is None and PAGE_UP.search(buffered):
             first_message = (time.perf_counter() - start) * 1000.0
         own = rss_kib(proc.pid)

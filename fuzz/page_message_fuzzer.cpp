@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,7 @@ Snapshot Take(const KelvanoLauncher& lc, const FuzzWebview& view) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzWebview* view = [] {
+        spdlog::set_level(spdlog::level::off);  // every message logs a line
         KelvanoLauncher::Initialize("fuzz", Kelvano_Option::FULL_OPTION, 23);
         auto owned = std::make_unique<FuzzWebview>(KelvanoLauncher::Instance());
         FuzzWebview* raw = owned.get();
