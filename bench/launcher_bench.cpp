@@ -1,5 +1,5 @@
-// The portal's screen capture: re-rendering the engine's demo scene into the picture and the thumbnail, and
-// encoding both as Base64 PNG text for the page.
+// The portal's screen capture: re-rendering the engine's demo scene into the picture and the
+// thumbnail, and encoding both as Base64 PNG text for the page.
 #include <benchmark/benchmark.h>
 
 #include "app/GameTypes.h"

@@ -1,10 +1,11 @@
 // Page messages from a fuzzer: whatever the page sends, nothing crashes, and a message that
 // is not a {"key": text, "value": text} record (or is too long) changes nothing at all.
+#include <spdlog/spdlog.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 #include <string>
 #include <string_view>
 #include <vector>

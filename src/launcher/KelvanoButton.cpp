@@ -59,8 +59,24 @@ void KelvanoButton::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
 
 void KelvanoButton::KelvanoDestroy() { engine::Destroy(&gameObject()); }
 
+engine::Vec2 KelvanoButton::ScreenPosition() const {
+    const auto* rt = GetComponent<engine::RectTransform>();
+    if (!rt) return {};
+    const engine::Rect r = rt->screenRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+void KelvanoButton::MoveToScreen(engine::Vec2 screen) {
+    auto* rt = GetComponent<engine::RectTransform>();
+    if (!rt) return;
+    const engine::Vec2 now = ScreenPosition();
+    const float scale = CanvasScale();
+    rt->anchoredPosition = {rt->anchoredPosition.x + (screen.x - now.x) / scale,
+                            rt->anchoredPosition.y + (screen.y - now.y) / scale};
+}
+
 void KelvanoButton::OnEnable() {
-    if (auto* rt = GetComponent<engine::RectTransform>()) rt->anchoredPosition = {100, 100};
+    MoveToScreen({100, 100});
     // Added once: enabling again must not make one click run the menu twice.
     if (engine::Button* self = BtnSelf.get(); self && !listening_) {
         self->onClickHandlers.Add([this] { onShortCutMenu(); });

@@ -12,8 +12,9 @@ class Button;
 class GameObject;
 }  // namespace engine
 
-// The floating launcher button and its row of shortcuts. Positions and sizes are those of
-// its UI rect (canvas units): "position" is the rect's anchored position.
+// The floating launcher button and its row of shortcuts. Its position is a screen point
+// (pixels, the centre of its rect); local positions and sizes are those of its UI rect
+// (canvas units), so the row opens towards the middle when its anchored x is above 0.
 class KelvanoButton : public engine::Behaviour,
                       public engine::IPointerDownHandler,
                       public engine::IPointerUpHandler,
@@ -59,6 +60,8 @@ private:
     void SetShortcutLook(std::size_t i, float size, engine::Vec2 position, engine::Color icon);
     engine::Color ShortcutColor(std::size_t i) const;
     float CanvasScale() const;
+    engine::Vec2 ScreenPosition() const;
+    void MoveToScreen(engine::Vec2 screen);
 
     bool listening_ = false;
 };

@@ -12,7 +12,11 @@ constexpr const char* kNoInstance = "WebView instance not exists.";
 }
 
 KelvanoWebviewMobile::~KelvanoWebviewMobile() {
-    if (engine::WebView* view = _webViewInstance.get()) engine::Destroy(&view->gameObject());
+    // The page's handlers point here: close it now, not at the end of the frame.
+    if (engine::WebView* view = _webViewInstance.get()) {
+        view->Close();
+        engine::Destroy(&view->gameObject());
+    }
 }
 
 bool KelvanoWebviewMobile::InitializeWebview(const std::string&, int) {

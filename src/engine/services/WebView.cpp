@@ -134,11 +134,14 @@ void WebView::Follow() {
     Plugin()->place(view_, place[0], place[1], place[2], place[3]);
 }
 
-void WebView::OnDestroy() {
+void WebView::Close() {
+    handlers_ = {};
     if (!view_) return;
     Plugin()->destroy(view_);
     view_ = nullptr;
 }
+
+void WebView::OnDestroy() { Close(); }
 
 void WebView::OnMessage(void* user, const char* text, std::size_t length) {
     auto* self = static_cast<WebView*>(user);

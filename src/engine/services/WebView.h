@@ -34,6 +34,8 @@ public:
     void SetVisibility(bool visible);
     bool GetVisibility() const;
     void EvaluateJS(const std::string& js);
+    // Closes the page at once: no handler runs after this.
+    void Close();
 
 protected:
     void Awake() override;
