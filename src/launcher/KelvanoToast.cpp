@@ -31,7 +31,7 @@ void KelvanoToast::Show(const std::string& message) {
 
     auto* panel = engine::GameObject::Create("Panel", &root->transform());
     Box(*panel, {1200, 110}, {0, 150});
-    panel->AddComponent<engine::Image>()->color = {0.1f, 0.1f, 0.1f, 0.8f};
+    panel->AddComponent<engine::Image>()->color = {0.35f, 0.23f, 0.13f, 0.88f};
 
     auto* label = engine::GameObject::Create("Label", &panel->transform());
     Box(*label, {1160, 100}, {0, 50});
@@ -39,6 +39,7 @@ void KelvanoToast::Show(const std::string& message) {
     text->text = message;
     text->fontSize = 44;
     text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = engine::Color::White();
 }
 
 void KelvanoToast::Update() {
