@@ -1,6 +1,8 @@
 // The portal's state machine as the page drives it with "state" messages.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/services/Screen.h"
 #include "launcher/LauncherFixture.h"
 
@@ -132,6 +134,27 @@ TEST(LauncherWithoutInstance, ScreenCallsLogTheirErrorAndChangeNothing) {
     EXPECT_EQ(KelvanoLauncher::GetLanguage(), 10);
     EXPECT_FALSE(KelvanoLauncher::StartKelvano(nullptr));
     EXPECT_FALSE(KelvanoLauncher::HasInstance());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessGate, PassesAtOnceSaysSoAndLeavesTheSplashToItsOwnFlow) {
+    RegisterGameTypes();
+    KelvanoLauncher::Shutdown();
+    engine::LogCapture log;
+    engine::testing::Driver game;
+    game.LoadScene("Splash");
+    game.Step(10);
+    const auto texts = log.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "[KELVANO] no portal page in this run: the start-up gate passes"),
+              texts.end());
+    EXPECT_EQ(engine::GameObject::Find("KELVANO WEBVIEW"), nullptr);
+    EXPECT_EQ(game.runtime().activeScene().name(), "Splash");
+    EXPECT_TRUE(log.errors().empty()) << ::testing::PrintToString(log.errors());
+    KelvanoLauncher::Shutdown();
 }
 
 }  // namespace
