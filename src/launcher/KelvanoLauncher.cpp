@@ -118,6 +118,13 @@ std::string KelvanoLauncher::PageAddress() {
     std::string base = kBundledPortal;
     if (engine::Runtime::Exists())
         base = engine::Runtime::Current().settings().GetString(kPortalAddressKey, kBundledPortal);
+    // Only the bundled page or a web server: never a local file or a script address.
+    if (base.rfind(kBundledPortal, 0) != 0 && !engine::IsWebAddress(base)) {
+        spdlog::warn(
+            "[KELVANO] the portal address setting is not an http(s) address: using "
+            "the bundled page");
+        base = kBundledPortal;
+    }
     return BuildPortalPageAddress(
         base, {lc.productId, GetAccountToken(), GetAccountNo(), lc.optionFlag, lc.curLanguage});
 }

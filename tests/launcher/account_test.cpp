@@ -112,4 +112,21 @@ TEST_F(AccountTest, ThePageAddressCarriesTheStoredAccount) {
               "&opt=2147483639&language=23&browser=1&ort=1");
 }
 
+TEST_F(LauncherTest, ThePortalAddressSettingTakesOnlyWebServersOrTheBundledPage) {
+    auto& settings = game.runtime().settings();
+    const std::string query =
+        "/sdk3/index?pid=icecream&tok=-&ano=-&plf=1&opt=2147483639"
+        "&language=23&browser=1&ort=1";
+    const std::pair<const char*, std::string> cases[] = {
+        {"https://portal.example", "https://portal.example" + query},
+        {"icecream-portal://bundle", "icecream-portal://bundle" + query},
+        {"file:///etc", "icecream-portal://bundle" + query},
+        {"javascript:alert(1)//", "icecream-portal://bundle" + query},
+    };
+    for (const auto& [setting, expected] : cases) {
+        settings.SetString(KelvanoLauncher::kPortalAddressKey, setting);
+        EXPECT_EQ(KelvanoLauncher::PageAddress(), expected) << setting;
+    }
+}
+
 }  // namespace
