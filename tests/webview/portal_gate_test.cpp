@@ -3,6 +3,8 @@
 // typed into the page with real key presses.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +67,30 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 
+    // Where the page's window is on the display: x, y, width, height.
+    static std::array<int, 4> PageWindow() {
+        std::array<int, 4> geometry{-1, -1, -1, -1};
+        FILE* out = popen("xdotool search --name '^Kelvano$' getwindowgeometry --shell", "r");
+        if (!out) return geometry;
+        char line[128];
+        while (std::fgets(line, sizeof line, out)) {
+            int value = 0;
+            if (std::sscanf(line, "X=%d", &value) == 1) geometry[0] = value;
+            if (std::sscanf(line, "Y=%d", &value) == 1) geometry[1] = value;
+            if (std::sscanf(line, "WIDTH=%d", &value) == 1) geometry[2] = value;
+            if (std::sscanf(line, "HEIGHT=%d", &value) == 1) geometry[3] = value;
+        }
+        pclose(out);
+        return geometry;
+    }
+    std::array<int, 4> GameWindow() {
+        std::array<int, 4> g{};
+        SDL_Window* window = driver->runtime().render().window();
+        SDL_GetWindowPosition(window, &g[0], &g[1]);
+        SDL_GetWindowSize(window, &g[2], &g[3]);
+        return g;
+    }
+
     TempDir assets;
     std::unique_ptr<engine::testing::Driver> driver;
 };
@@ -107,6 +133,25 @@ TEST_F(PortalGateTest, MessagesGoBothWays) {
         std::count_if(texts.begin(), texts.end(),
                       [](const std::string& t) { return t.rfind("[KELVANO] ignored", 0) == 0; }),
         2);
+}
+
+TEST_F(PortalGateTest, ThePageStaysExactlyOverTheGameWindowLessItsMargins) {
+    Start("{requireAccount: false, splashSeconds: 3600, bannerSeconds: 1}");
+    ASSERT_TRUE(
+        driver->RunUntil([&] { return KelvanoLauncher::GetState() == Kelvano_State::INIT; }, 5));
+    driver->RunFor(0.2f);
+    auto game = GameWindow();
+    EXPECT_EQ(PageWindow(), game);
+
+    SDL_SetWindowPosition(driver->runtime().render().window(), game[0] + 50, game[1] + 30);
+    driver->RunFor(0.3f);
+    game = GameWindow();
+    EXPECT_EQ(PageWindow(), game);
+
+    ASSERT_EQ(game[2], 1280);
+    KelvanoLauncher::OnScreenModeChange(Kelvano_ScreenMode::CHAT_RIGHT);
+    driver->RunFor(0.3f);
+    EXPECT_EQ(PageWindow(), (std::array<int, 4>{game[0] + 813, game[1], game[2] - 813, game[3]}));
 }
 
 TEST_F(PortalGateTest, ALoginTypedIntoThePageLetsTheGameStart) {
