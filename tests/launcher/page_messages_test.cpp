@@ -241,3 +241,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(LauncherTest, AToastShowsForTwoSecondsAndANewOneReplacesIt) {
+    const auto toasts = [] {
+        int n = 0;
+        for (auto* go : engine::GameObject::FindGameObjectsWithTag("Untagged"))
+            n += go->name() == KelvanoToast::kObjectName;
+        return n;
+    };
+    Send("toast", "one");
+    game.Step();
+    Send("toast", "two");
+    game.Step();
+    EXPECT_EQ(toasts(), 1);
+    game.RunFor(1.9f);
+    EXPECT_EQ(toasts(), 1);
+    game.RunFor(0.2f);
+    EXPECT_EQ(toasts(), 0);
+}
+
+}  // namespace
