@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "data/DataTypes.h"
 #include "effects/EffectTypes.h"
 #include "engine/core/Types.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
     RegisterObjectTypes();
     RegisterInputTypes();
     RegisterEffectTypes();
+    RegisterAdsTypes();
     engine::Types::Register<CustomerManager>("CustomerManager");
     engine::Types::Register<StoreFinder>("StoreFinder");
 }

@@ -1,0 +1,6 @@
+#include "ads/AdsTypes.h"
+
+#include "ads/AdvertiseManager.h"
+#include "engine/core/Types.h"
+
+void RegisterAdsTypes() { engine::Types::Register<AdvertiseManager>("AdvertiseManager"); }
