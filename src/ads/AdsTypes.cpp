@@ -1,6 +1,10 @@
 #include "ads/AdsTypes.h"
 
 #include "ads/AdvertiseManager.h"
+#include "ads/ParentalGate.h"
 #include "engine/core/Types.h"
 
-void RegisterAdsTypes() { engine::Types::Register<AdvertiseManager>("AdvertiseManager"); }
+void RegisterAdsTypes() {
+    engine::Types::Register<AdvertiseManager>("AdvertiseManager");
+    engine::Types::Register<ParentalGate>("ParentalGate");
+}

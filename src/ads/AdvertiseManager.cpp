@@ -1,5 +1,7 @@
 #include "ads/AdvertiseManager.h"
 
+#include "ads/ParentalGate.h"
+
 #include <spdlog/spdlog.h>
 
 #include <utility>
@@ -325,6 +327,7 @@ void AdvertiseManager::Reflect(engine::Fields& f) {
     f("StageSelectPopup", StageSelectPopup);
     f("adNetworks", adNetworks);
     f("tempAdPassTicket", tempAdPassTicket);
+    f("parentalGate", parentalGate);
 }
 
 void AdvertiseManager::Methods(engine::MethodTable& m) {

@@ -18,6 +18,8 @@ class Dropdown;
 // notice of the map, the back-to-map notice of a stage, the setup popup with the language
 // choice and the ad error popup. One manager lives for the whole run; its popups are
 // children of its own object, so every scene has them.
+class ParentalGate;
+
 class AdvertiseManager : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;
@@ -39,6 +41,8 @@ public:
     std::vector<int> adNetworks{0};
     unsigned AdNetworkIndex = 0;
     int tempAdPassTicket = 1;
+    // The grown-ups' gate before the browser opens (one of the popups).
+    engine::Ref<ParentalGate> parentalGate;
 
     // The gate of every transition into or out of a stage: `cb` runs at once while a free
     // pass is left, otherwise after an ad closes; false when no ad could be shown.

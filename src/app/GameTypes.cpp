@@ -5,7 +5,7 @@
 #include "effects/EffectTypes.h"
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
-#include "frontend/StoreFinder.h"
+#include "frontend/FrontendTypes.h"
 #include "input/InputTypes.h"
 #include "objects/ObjectTypes.h"
 #include "shop/CustomerManager.h"
@@ -20,5 +20,5 @@ void RegisterGameTypes() {
     RegisterEffectTypes();
     RegisterAdsTypes();
     engine::Types::Register<CustomerManager>("CustomerManager");
-    engine::Types::Register<StoreFinder>("StoreFinder");
+    RegisterFrontendTypes();
 }

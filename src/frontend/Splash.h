@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioSource;
+class Camera;
+class Image;
+class Sprite;
+}  // namespace engine
+
+// The logo splash: the 42 logo frames at 30 a second with their sound, a short hold, a
+// fade of the logo and the background to black, then the loading scene.
+class Splash : public engine::Behaviour {
+public:
+    static constexpr int kFrames = 42;
+
+    engine::Ref<engine::Image> SplashImage;
+    engine::Ref<engine::AudioSource> SplashAudio;
+    engine::Ref<engine::Camera> cam;
+
+    void ExitGame();
+
+    void Reflect(engine::Fields& f) override;
+    void Methods(engine::MethodTable& m) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Routine RunSplash();
+
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    int seq = 0;
+    engine::Color bgcolor, logocolor;
+    float time = 0;
+};
