@@ -1,0 +1,1 @@
+def theme(n): return []
