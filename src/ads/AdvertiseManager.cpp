@@ -1,11 +1,10 @@
 #include "ads/AdvertiseManager.h"
 
-#include "ads/ParentalGate.h"
-
 #include <spdlog/spdlog.h>
 
 #include <utility>
 
+#include "ads/ParentalGate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -138,14 +137,13 @@ bool AdvertiseManager::ShowAd() {
         }
     }
     if (AdNetworkIndex >= adNetworks.size()) AdNetworkIndex = 0;
-    const int network = adNetworks[AdNetworkIndex];
+    ads.ShowInterstitial(adNetworks[AdNetworkIndex], kPlacement);
     StopAllCoroutines();
     AdNetworkIndex = (AdNetworkIndex + 1) % static_cast<unsigned>(adNetworks.size());
+    // After the show, so the preload asks for the next ad.
     AdCoolRoutine = StartCoroutine(ADCoolRoutine());
     engine::OfferWall::Current().SendEvent("SHOW_AD", 0);
     Store().SetInt("AD_COUNT", Store().GetInt("AD_COUNT", 0) + 1);
-    // Last: a network may close its ad at once, and the transition then runs here.
-    ads.ShowInterstitial(network, kPlacement);
     return true;
 }
 

@@ -30,8 +30,8 @@ ParentalGate::Question ParentalGate::MakeQuestion() {
         const int delta = engine::Random::Range(1, 4) * (engine::Random::Range(0, 2) ? 1 : -1) *
                           (engine::Random::Range(0, 2) ? q.a : 1);
         const int wrong = product + delta;
-        if (wrong < 1 || std::find(offered.begin(), offered.begin() + k, wrong) !=
-                             offered.begin() + k)
+        if (wrong < 1 ||
+            std::find(offered.begin(), offered.begin() + k, wrong) != offered.begin() + k)
             continue;
         offered[k++] = wrong;
     }

@@ -9,7 +9,7 @@
 
 struct CommandLine {
     engine::RuntimeOptions options;
-    std::string scene = "EngineSandbox";
+    std::string scene = "Splash";
     std::optional<std::filesystem::path> dataDir;
     std::optional<int> frames;
     std::optional<double> seconds;

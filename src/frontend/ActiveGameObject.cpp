@@ -1,6 +1,7 @@
 #include "frontend/ActiveGameObject.h"
 
 #include "ads/AdvertiseManager.h"
+#include "ads/ParentalGate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/BlurEffect.h"
@@ -11,19 +12,22 @@
 #include "framework/TaviGameInstance.h"
 #include "framework/TaviSingleton.h"
 #include "frontend/IntroSceneInstance.h"
-#include "ads/ParentalGate.h"
 #include "frontend/TitleAnimation.h"
 
 using engine::SystemLanguage;
 
 int ActiveGameObject::TitleIndex() {
     switch (AdvertiseManager::GetLanguage()) {
-        case SystemLanguage::Korean: return 0;
+        case SystemLanguage::Korean:
+            return 0;
         case SystemLanguage::Chinese:
         case SystemLanguage::ChineseSimplified:
-        case SystemLanguage::ChineseTraditional: return 2;
-        case SystemLanguage::Japanese: return 3;
-        default: return 1;
+        case SystemLanguage::ChineseTraditional:
+            return 2;
+        case SystemLanguage::Japanese:
+            return 3;
+        default:
+            return 1;
     }
 }
 
@@ -53,7 +57,8 @@ void ActiveGameObject::Start() {
 
 void ActiveGameObject::OnGameStart() {
     if (auto* game = TaviSingleton::FindInstance<TaviGameInstance>())
-        if (auto* intro = game->gameObject().GetComponent<IntroSceneInstance>()) intro->OnGameStart();
+        if (auto* intro = game->gameObject().GetComponent<IntroSceneInstance>())
+            intro->OnGameStart();
     SetTitleUI(false);
 }
 

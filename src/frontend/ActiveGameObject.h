@@ -17,7 +17,11 @@ class TitleAnimation;
 // language), the copyright line and the three title buttons.
 class ActiveGameObject : public engine::Behaviour {
 public:
-    enum class INTRO_BUTTONS { GAMESTART_BUTTON = 0, VOLMERA_CHANNEL_BUTTON = 1, GLENDIK_BUTTON = 2 };
+    enum class INTRO_BUTTONS {
+        GAMESTART_BUTTON = 0,
+        VOLMERA_CHANNEL_BUTTON = 1,
+        GLENDIK_BUTTON = 2
+    };
 
     std::vector<engine::Ref<engine::GameObject>> enableObjects, disableObjects;
     // Element 0 Korean, 1 English and every other language, 2 Chinese, 3 Japanese.

@@ -31,7 +31,8 @@ void IntroSceneInstance::Init() {
 
     controller->Init();
     controller->OnOpenUI(UIState::Intro);
-    if (engine::Camera* camera = engine::Camera::main())
+    // Found by tag: the phase starts while the scene is still waking its objects.
+    if (engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera"))
         camera->transform().SetLocalPosition({0, 7.52f, -10});
     controller->Invoke("SetTitleShow", 1.0f);
 }
@@ -47,7 +48,7 @@ void IntroSceneInstance::FixedSceneInstanceUpdate() {
 void IntroSceneInstance::OnGameStart() { StartCoroutine(Coroutine_WaitForCameraAnim()); }
 
 engine::Routine IntroSceneInstance::Coroutine_WaitForCameraAnim() {
-    engine::Camera* camera = engine::Camera::main();
+    engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
     engine::Animator* animator = camera ? camera->GetComponent<engine::Animator>() : nullptr;
     cameraAnimator = animator;
     if (animator) {

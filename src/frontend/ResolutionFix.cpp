@@ -7,8 +7,8 @@
 #include "engine/services/Screen.h"
 #include "framework/CoroutineAPI.h"
 
-engine::Rect ResolutionFix::FitViewport(float targetWidthAspect, float targetHeightAspect,
-                                        float w, float h) {
+engine::Rect ResolutionFix::FitViewport(float targetWidthAspect, float targetHeightAspect, float w,
+                                        float h) {
     const float f = std::min((targetHeightAspect / targetWidthAspect) / (h / w), 1.0f);
     return {0, (1 - f) / 2, 1, f};
 }

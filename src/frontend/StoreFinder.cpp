@@ -84,7 +84,8 @@ engine::Vec2 StoreFinder::BackgroundPosition() const {
 }
 
 void StoreFinder::PutBackground(engine::Vec2 pos) {
-    if (background_ScrollObject) background_ScrollObject->transform().SetLocalPosition({pos.x, pos.y, 0});
+    if (background_ScrollObject)
+        background_ScrollObject->transform().SetLocalPosition({pos.x, pos.y, 0});
 }
 
 void StoreFinder::DragStart() {
