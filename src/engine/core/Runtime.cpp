@@ -268,7 +268,21 @@ void Runtime::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) Application::Quit();
-        if (e.type == SDL_WINDOWEVENT) render_->OnWindowEvent(e.window);
+        if (e.type == SDL_WINDOWEVENT) {
+            render_->OnWindowEvent(e.window);
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    SetPaused(false);
+                    break;
+                default:
+                    break;
+            }
+        }
         input_->HandleEvent(e);
     }
 }
@@ -294,11 +308,26 @@ void Runtime::RunFixedSteps() {
     }
 }
 
+void Runtime::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    audio_->SetPaused(paused);
+}
+
 void Runtime::Frame() {
     auto& t = detail::timeState();
     const double now = detail::RealSeconds();
     double dt = options_.headless ? Time::kVirtualFrame : now - lastRealSeconds_;
     lastRealSeconds_ = now;
+    if (paused_) {
+        t.unscaledDeltaTime = t.deltaTime = 0;
+        PollEvents();
+        if (!paused_) return;  // resumed: the next frame goes on from here
+        render_->RenderWorld();
+        ui_->Render();
+        render_->Present();
+        return;
+    }
     dt = std::min(dt, static_cast<double>(Time::kMaxDeltaTime));
     ++t.frameCount;
     t.unscaledDeltaTime = dt;
