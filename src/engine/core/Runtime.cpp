@@ -322,6 +322,7 @@ void Runtime::Frame() {
     if (paused_) {
         t.unscaledDeltaTime = t.deltaTime = 0;
         PollEvents();
+        input_->BeginFrame();  // a touch cut off by the pause ends
         if (!paused_) return;  // resumed: the next frame goes on from here
         render_->RenderWorld();
         ui_->Render();
