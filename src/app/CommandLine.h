@@ -11,6 +11,7 @@ struct CommandLine {
     engine::RuntimeOptions options;
     std::string scene = "Splash";
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assets;
     std::optional<int> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> screenshot;
