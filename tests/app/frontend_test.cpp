@@ -2,7 +2,10 @@
 // through the title and the map into a stage and back, with the ads gate on the way.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +18,7 @@
 #include "engine/testing/Driver.h"
 #include "engine/testing/ScriptedAds.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/SceneBase.h"
 #include "framework/SceneInstanceManager.h"
 #include "framework/TaviGameInstance.h"
@@ -204,6 +208,55 @@ TEST_F(FrontEnd, ALanguageChangeReopensTheTitleInThatLanguage) {
     EXPECT_FALSE(Shown("Title_EN"));
     EXPECT_FALSE(Shown("SettingPopup"));
     EXPECT_EQ(game.runtime().settings().GetInt("Language", 0), 22);
+}
+
+// The title's two promotional links open the browser only once a grown-up has held the
+// button for 3 s and picked the product of the multiplication.
+TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    game.LoadScene("Splash");
+    ASSERT_TRUE(game.RunUntil([] { return Shown("ChannelButton") != nullptr; }, 8));
+
+    // Pick the answer at `offset` from the right one among the three shown.
+    auto answer = [&](bool right) {
+        const std::string q = game.Find<engine::Text>("QuestionText").text;
+        int a = 0, b = 0;
+        ASSERT_EQ(std::sscanf(q.c_str(), "%d × %d", &a, &b), 2) << q;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "Answer" + std::to_string(i);
+            const std::string label = game.Find(name).GetComponentInChildren<engine::Text>()->text;
+            if ((std::stoi(label) == a * b) == right) {
+                game.Tap(Ui(name));
+                game.Step(2);
+                return;
+            }
+        }
+        FAIL() << "no such answer to " << q;
+    };
+
+    game.Tap(Ui("ChannelButton"));
+    game.Step(2);
+    ASSERT_TRUE(Shown("ParentalGate"));
+    game.Hold(Ui("HoldButton"), 1.5f);
+    EXPECT_FALSE(Shown("Question")) << "let go too soon";
+    game.Hold(Ui("HoldButton"), 3.2f);
+    ASSERT_TRUE(Shown("Question"));
+    answer(false);
+    EXPECT_FALSE(Shown("ParentalGate"));
+    EXPECT_TRUE(opened.empty());
+
+    game.Tap(Ui("OtherGameButton"));
+    game.Step(2);
+    game.Hold(Ui("HoldButton"), 3.2f);
+    answer(true);
+    EXPECT_FALSE(Shown("ParentalGate"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("play.google.com"), std::string::npos) << opened[0];
+    engine::Application::SetUrlOpener(nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 
 namespace engine {
 
+HouseAds::~HouseAds() {
+    for (auto& card : cards_)
+        if (HouseAdCard* c = card.get()) c->onClosed = nullptr;
+}
+
 bool HouseAds::IsInterstitialReady(int network, const std::string&) {
     auto it = readyAt_.find(network);
     return it != readyAt_.end() && Time::unscaledTime() >= it->second;
@@ -46,6 +51,8 @@ void HouseAds::ShowInterstitial(int network, const std::string& placement) {
     }
     DontDestroyOnLoad(card);
     behaviour->onClosed = ended;
+    std::erase_if(cards_, [](const Ref<HouseAdCard>& c) { return !c; });
+    cards_.emplace_back(behaviour);
 }
 
 void HouseAdCard::OnEnable() {

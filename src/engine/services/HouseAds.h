@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class GameObject;
+class HouseAdCard;
 
 // The desktop's ad network: our own full-screen card (the template "Ads/HouseAd"), ready a
 // short while after a load is asked for. Only the house network fills; the others never
@@ -19,6 +21,12 @@ class HouseAds final : public Ads {
 public:
     static constexpr float kLoadSeconds = 0.5f;
     static constexpr const char* kCardTemplate = "Ads/HouseAd";
+
+    HouseAds() = default;
+    HouseAds(const HouseAds&) = delete;
+    HouseAds& operator=(const HouseAds&) = delete;
+    // A card still up when the network goes no longer reports to it.
+    ~HouseAds() override;
 
     void Initialize() override { initialized_ = true; }
     bool IsInitialized() const override { return initialized_; }
@@ -30,6 +38,7 @@ private:
     bool initialized_ = false;
     // Per network: the game time at which its requested ad is loaded.
     std::map<int, float> readyAt_;
+    std::vector<Ref<HouseAdCard>> cards_;
 };
 
 // The card of a house ad: its close button appears after closeDelay seconds; pressing it

@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "ads/AdvertiseManager.h"
+#include "ads/ParentalGate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Ads.h"
 #include "engine/services/Application.h"
+#include "engine/services/Random.h"
 #include "engine/testing/ScriptedAds.h"
 #include "engine/ui/Image.h"
 #include "framework/SceneInstanceManager.h"
@@ -236,6 +238,29 @@ TEST_F(Ads, BackToMapNoticeConfirmsThroughTheGate) {
     EXPECT_FALSE(manager.StageSelectPopup->activeSelf());
     game.Step(2);
     EXPECT_EQ(game.runtime().activeScene().name(), "StageSelectScene");
+}
+
+}  // namespace
+
+namespace {
+
+// Every question: factors 2 to 9, three different positive answers, the product among them.
+TEST(ParentalGateQuestion, OffersTheProductAndTwoOtherAnswers) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        engine::Random::InitState(seed);
+        const ParentalGate::Question q = ParentalGate::MakeQuestion();
+        ASSERT_GE(q.a, 2);
+        ASSERT_LE(q.a, 9);
+        ASSERT_GE(q.b, 2);
+        ASSERT_LE(q.b, 9);
+        ASSERT_GE(q.right, 0);
+        ASSERT_LT(q.right, 3);
+        EXPECT_EQ(q.answers[q.right], q.a * q.b) << seed;
+        EXPECT_NE(q.answers[0], q.answers[1]);
+        EXPECT_NE(q.answers[1], q.answers[2]);
+        EXPECT_NE(q.answers[0], q.answers[2]);
+        for (int v : q.answers) EXPECT_GT(v, 0);
+    }
 }
 
 }  // namespace
