@@ -16,6 +16,18 @@
 
 using TaviAPI::CoroutineAPI;
 
+std::shared_ptr<engine::Sprite> Splash::LoadFrame(int frame) {
+    char path[32];
+    std::snprintf(path, sizeof path, "Sprites/Splash/%02d", frame);
+    try {
+        return engine::Sprite::Load(path);
+    } catch (const std::exception& e) {
+        // A missing frame shows an empty image for its turn.
+        TaviDebugger::Log(e.what());
+        return nullptr;
+    }
+}
+
 void Splash::OnEnable() {
     StopAllCoroutines();
     StartCoroutine(RunSplash());
@@ -23,23 +35,16 @@ void Splash::OnEnable() {
 
 engine::Routine Splash::RunSplash() {
     if (SplashImage) SplashImage->transform().SetLocalScale({0.3888889f, 0.3888889f, 0});
-    sprites.clear();
-    for (int i = 0; i < kFrames; ++i) {
-        char path[32];
-        std::snprintf(path, sizeof path, "Sprites/Splash/%02d", i);
-        try {
-            sprites.push_back(engine::Sprite::Load(path));
-        } catch (const std::exception& e) {
-            // A missing frame shows an empty image for its turn.
-            TaviDebugger::Log(e.what());
-            sprites.push_back(nullptr);
-        }
-    }
+    // Each frame is read just before it shows and let go after: 42 full-screen pictures
+    // held at once would take over 300 MB and most of a second before the first frame.
+    sprites.assign(kFrames, nullptr);
     co_await CoroutineAPI::WaitForSeconds(0.1f);
 
     if (SplashAudio) SplashAudio->Play();
-    for (seq = 0; seq < static_cast<int>(sprites.size()); ++seq) {
+    for (seq = 0; seq < kFrames; ++seq) {
+        sprites[seq] = LoadFrame(seq);
         if (SplashImage) SplashImage->sprite = sprites[seq];
+        if (seq > 0) sprites[seq - 1].reset();
         co_await CoroutineAPI::WaitForSeconds(0.033333335f);
     }
     co_await CoroutineAPI::WaitForSeconds(0.5f);

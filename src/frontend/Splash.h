@@ -34,6 +34,7 @@ protected:
 
 private:
     engine::Routine RunSplash();
+    static std::shared_ptr<engine::Sprite> LoadFrame(int frame);
 
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     int seq = 0;
