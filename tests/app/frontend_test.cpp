@@ -260,3 +260,36 @@ TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stand-alone intro in a scene of its own: the house zooms in, the door opens, the open
+// door leads into the first stage; touches while a move runs are ignored.
+TEST(StandAloneIntro, HouseDoorThenTheFirstStage) {
+    RegisterGameTypes();
+    engine::testing::Driver game;
+    game.LoadScene("Intro");
+    game.Step(2);
+    auto centre = [&](const char* name) {
+        const engine::Rect r = game.Find(name).GetComponent<engine::RectTransform>()->screenRect();
+        return Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    engine::GameObject& house = game.Find("House");
+    game.Tap(centre("House"));
+    game.RunFor(0.5f);
+    EXPECT_FALSE(engine::GameObject::Find("StartButton"));
+    game.Tap(centre("House"));  // ignored: the zoom runs
+    ASSERT_TRUE(game.RunUntil([] { return engine::GameObject::Find("Close") != nullptr; }, 4));
+    EXPECT_FALSE(house.activeSelf());
+    EXPECT_GT(house.transform().localScale().x, 5.0f);
+
+    game.Tap(centre("Close"));
+    game.Step(3);
+    game.Tap(centre("Close"));  // ignored: the door opens
+    ASSERT_TRUE(game.RunUntil([] { return engine::GameObject::Find("Open") != nullptr; }, 1));
+    EXPECT_FALSE(engine::GameObject::Find("Close"));
+    game.Tap(centre("Open"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.runtime().activeScene().name() == "Stage1"; }, 1));
+}
+
+}  // namespace
