@@ -208,13 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, LanguageIndex,
                                            LanguageCase{22, 9}, LanguageCase{30, 12},
                                            LanguageCase{9, 1}, LanguageCase{42, 1}));
 
-TEST_F(Ads, ExitNoticeWalk) {
+TEST_F(Ads, TheExitNoticeFadesSoALaterPressShowsItAgain) {
     AdvertiseManager& manager = MakeManager(1);
-    // An open popup closes first, without the notice.
-    manager.SettingPopup->SetActive(true);
-    manager.OnExitPopup();
-    EXPECT_FALSE(manager.SettingPopup->activeSelf());
-    EXPECT_FALSE(manager.ExitPopup->activeSelf());
     // The notice shows, fades after 1 s and about 1 s of fading, and shows again.
     manager.OnExitPopup();
     EXPECT_TRUE(manager.ExitPopup->activeSelf());
@@ -262,5 +257,64 @@ TEST(ParentalGateQuestion, OffersTheProductAndTwoOtherAnswers) {
         for (int v : q.answers) EXPECT_GT(v, 0);
     }
 }
+
+}  // namespace
+
+namespace {
+
+enum class Flow { Map, Stage };
+enum class Open { None, Setting, Error, ExitNotice, StageNotice };
+struct WalkCase {
+    const char* name;
+    Flow flow;
+    Open open;
+    Open openAfter;  // the one popup open after the back key
+    bool quits;
+};
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+class BackKeyWalk : public Ads, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(BackKeyWalk, ClosesAPopupShowsTheNoticeOrConfirmsIt) {
+    const WalkCase& c = GetParam();
+    AdvertiseManager& m = MakeManager(1);
+    auto popup = [&](Open o) -> engine::GameObject* {
+        switch (o) {
+            case Open::Setting:
+                return m.SettingPopup.get();
+            case Open::Error:
+                return m.AdvertiseErrorPopup.get();
+            case Open::ExitNotice:
+                return m.ExitPopup.get();
+            case Open::StageNotice:
+                return m.StageSelectPopup.get();
+            case Open::None:
+                return nullptr;
+        }
+        return nullptr;
+    };
+    if (auto* p = popup(c.open)) p->SetActive(true);
+    if (c.flow == Flow::Map)
+        m.OnExitPopup();
+    else
+        m.OnStageSelectPopup();
+    for (Open o : {Open::Setting, Open::Error, Open::ExitNotice, Open::StageNotice})
+        EXPECT_EQ(popup(o)->activeSelf(), o == c.openAfter) << static_cast<int>(o);
+    EXPECT_EQ(engine::Application::QuitRequested(), c.quits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, BackKeyWalk,
+    ::testing::Values(
+        WalkCase{"MapClosesTheSetupPopup", Flow::Map, Open::Setting, Open::None, false},
+        WalkCase{"MapClosesTheErrorPopup", Flow::Map, Open::Error, Open::None, false},
+        WalkCase{"MapClosesAStageNotice", Flow::Map, Open::StageNotice, Open::None, false},
+        WalkCase{"MapShowsTheExitNotice", Flow::Map, Open::None, Open::ExitNotice, false},
+        WalkCase{"MapQuitsWhileTheNoticeShows", Flow::Map, Open::ExitNotice, Open::ExitNotice,
+                 true},
+        WalkCase{"StageClosesTheSetupPopup", Flow::Stage, Open::Setting, Open::None, false},
+        WalkCase{"StageClosesAnExitNotice", Flow::Stage, Open::ExitNotice, Open::None, false},
+        WalkCase{"StageShowsTheMapNotice", Flow::Stage, Open::None, Open::StageNotice, false},
+        WalkCase{"StageConfirmsTheMapNotice", Flow::Stage, Open::StageNotice, Open::None, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
