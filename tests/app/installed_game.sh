@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed game: from a prefix, started in another folder, it finds its content beside
-# itself and reaches the map; it carries no path of the build or source tree.
+# itself and reaches the map; it carries no content folder of the build or source tree.
 set -euo pipefail
 build=$1 source=$2
 work=$(mktemp -d)
@@ -11,7 +11,10 @@ cmake --install "$build" --prefix "$work/prefix" --strip >/dev/null
 game=$work/prefix/bin/icecream
 [ -f "$work/prefix/share/applications/icecream.desktop" ] || fail "no desktop entry"
 [ -f "$work/prefix/share/icons/hicolor/scalable/apps/icecream.svg" ] || fail "no icon"
-if grep -q -a -e "$build" -e "$source" "$game"; then fail "the program names the build or source tree"; fi
+# The content folders of the trees; a sanitizer build still names source files in its reports.
+if grep -q -a -e "$build/assets" -e "$source/assets" "$game"; then
+  fail "the program names the build or source tree's content"
+fi
 
 mkdir "$work/elsewhere"
 out=$(cd "$work/elsewhere" && "$game" --headless --trace --seconds 4 --data-dir "$work/data")
