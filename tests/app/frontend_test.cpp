@@ -10,6 +10,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Ads.h"
@@ -105,9 +106,11 @@ TEST_F(FrontEnd, FromTheSplashToAStageAndBackWithTheHouseAd) {
 
     game.Tap(Ui("StartButton"));
     game.Step(2);
+    const float pressed = engine::Time::time();
     EXPECT_FALSE(Shown("StartButton"));
     EXPECT_FALSE(Shown("ChannelButton"));
     ASSERT_TRUE(game.RunUntil([] { return InPhase<PlaySceneInstance>(); }, 6));
+    EXPECT_NEAR(engine::Time::time() - pressed, 0.5f + 2.5f, 0.1f) << "0.5 s, then the flight";
     EXPECT_NEAR(engine::Camera::main()->transform().position().y, 0, 0.01);
     EXPECT_FALSE(Shown("Title"));
 

@@ -11,6 +11,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/Random.h"
 #include "engine/testing/ScriptedAds.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "framework/SceneInstanceManager.h"
 #include "framework/TaviSingleton.h"
@@ -316,5 +317,60 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"StageShowsTheMapNotice", Flow::Stage, Open::None, Open::StageNotice, false},
         WalkCase{"StageConfirmsTheMapNotice", Flow::Stage, Open::StageNotice, Open::None, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class SetupPopup : public Ads {
+protected:
+    engine::Dropdown& AddDropdown(AdvertiseManager& m) {
+        auto* go = engine::GameObject::Create("Language", &m.SettingPopup->transform());
+        auto* d = go->AddComponent<engine::Dropdown>();
+        d->options.assign(AdvertiseManager::languages.size(), "language");
+        m.LanguageDropDown = d;
+        return *d;
+    }
+};
+
+TEST_F(SetupPopup, OpensOnTheLanguageInUseAndNotOverAnotherPopup) {
+    settings().SetInt("Language", 22);
+    AdvertiseManager& m = MakeManager(1);
+    engine::Dropdown& d = AddDropdown(m);
+    m.ExitPopup->SetActive(true);
+    m.OnSetupPopupShow();
+    EXPECT_FALSE(m.SettingPopup->activeSelf());
+    m.ExitPopup->SetActive(false);
+    m.OnSetupPopupShow();
+    EXPECT_TRUE(m.SettingPopup->activeSelf());
+    EXPECT_EQ(d.value, 9);
+}
+
+TEST_F(SetupPopup, TheSameLanguageClosesWithoutReloading) {
+    settings().SetInt("Language", 10);
+    TaviGameInstance::beforeStageName = "Stage2";
+    AdvertiseManager& m = MakeManager(1);
+    AddDropdown(m);
+    m.OnSetupPopupShow();
+    m.OnSetupPopupClose();
+    EXPECT_FALSE(m.SettingPopup->activeSelf());
+    EXPECT_EQ(TaviGameInstance::beforeStageName, std::optional<std::string>("Stage2"));
+    game.Step(2);
+    EXPECT_NE(game.runtime().activeScene().name(), "StageSelectScene");
+}
+
+TEST_F(SetupPopup, ANewLanguageIsKeptAndTheMapReopensWithItsTitle) {
+    settings().SetInt("Language", 10);
+    TaviGameInstance::beforeStageName = "Stage2";
+    AdvertiseManager& m = MakeManager(1);
+    engine::Dropdown& d = AddDropdown(m);
+    m.OnSetupPopupShow();
+    d.SetValue(0);  // Korean
+    m.OnSetupPopupClose();
+    EXPECT_EQ(settings().GetInt("Language", 0), 23);
+    EXPECT_FALSE(TaviGameInstance::beforeStageName);
+    game.Step(2);
+    EXPECT_EQ(game.runtime().activeScene().name(), "StageSelectScene");
+}
 
 }  // namespace
