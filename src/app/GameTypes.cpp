@@ -5,8 +5,10 @@
 #include "effects/EffectTypes.h"
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "frontend/CraftPopup.h"
 #include "frontend/FrontendTypes.h"
 #include "input/InputTypes.h"
+#include "making/MakingTypes.h"
 #include "objects/ObjectTypes.h"
 #include "shop/CustomerManager.h"
 #include "sound/SoundTypes.h"
@@ -19,6 +21,8 @@ void RegisterGameTypes() {
     RegisterInputTypes();
     RegisterEffectTypes();
     RegisterAdsTypes();
+    RegisterMakingTypes();
+    RegisterCraftPopupTypes();
     engine::Types::Register<CustomerManager>("CustomerManager");
     RegisterFrontendTypes();
 }

@@ -21,14 +21,24 @@ bool IsPlainName(const std::string& name) {
 }  // namespace
 
 void DataManager::FileDiet(const std::filesystem::path& assetsRoot) {
+    // Every source is read and checked before anything is written: a missing or broken one
+    // would make a file the game cannot start from, so the old file stays.
     std::string text;
     for (const IntegratedEntry& entry : IntegratedEntries()) {
         text += text.empty() ? "{" : ",";
         text += entry.property;
         text += ':';
-        // A missing source contributes an empty text.
         const auto source = InAssets(assetsRoot, entry.source);
-        if (std::filesystem::exists(source)) text += ReadTextFile(source);
+        if (!std::filesystem::exists(source))
+            throw engine::ContentError(source.string(), std::string("missing: the source of ") +
+                                                            entry.property +
+                                                            "; the integrated file is unchanged");
+        const std::string record = ReadTextFile(source);
+        if (!engine::LenientJson::Parse(record, source.string()).is_object())
+            throw engine::ContentError(source.string(),
+                                       "not a record object; the integrated "
+                                       "file is unchanged");
+        text += record;
     }
     text += '}';
     WriteTextFile(InAssets(assetsRoot, integratedDataPath), text);

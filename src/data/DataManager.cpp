@@ -16,8 +16,7 @@ void DataManager::SingletonInit() {
         RegistSprites();
     } catch (const std::exception& e) {
         // Play on half a table would go wrong in odd places later; stop and say why.
-        engine::Application::Fail(std::string("The game's data could not be loaded: ") +
-                                  e.what());
+        engine::Application::Fail(std::string("The game's data could not be loaded: ") + e.what());
     }
 }
 
@@ -54,19 +53,45 @@ void DataManager::File(const IntegratedEntry& entry, std::shared_ptr<ObjectData>
     if (entry.kind == IntegratedEntry::Kind::Stage) {
         if (sceneDataDic_.count(name))
             Fail(where + ": a stage named '" + name + "' is already filed");
-        sceneDataDic_[name] = std::static_pointer_cast<SceneData>(record);
+        auto stage = std::static_pointer_cast<SceneData>(record);
+        CheckStage(where, *stage);
+        sceneDataDic_[name] = std::move(stage);
         return;
     }
     if (objectDataDic_.count(name))
         Fail(where + ": a record named '" + name + "' is already filed");
     if (entry.kind == IntegratedEntry::Kind::Flavour) {
         auto flavour = std::static_pointer_cast<IceCreamData>(record);
+        if (flavour->appearanceWeight < 0)
+            Fail(where + ": appearanceWeight " + std::to_string(flavour->appearanceWeight) +
+                 " is negative; 0 means the flavour is never drawn");
         if (const auto it = iceCreamDataDic_.find(flavour->index); it != iceCreamDataDic_.end())
             Fail(where + ": flavour index " + std::to_string(flavour->index) +
                  " is already filed by '" + it->second->sName + "'");
         iceCreamDataDic_[flavour->index] = flavour;
     }
     objectDataDic_[name] = std::move(record);
+}
+
+// A stage that would play wrong is refused with the tables, not when it is entered: every
+// flavour it offers is loaded and some can be drawn, and no customer number is negative.
+// (Whether a customer number has a template is the stage scene's business.)
+void DataManager::CheckStage(const std::string& where, const SceneData& stage) const {
+    long long weights = 0;
+    for (const int index : stage.iceCreamIndexList) {
+        const auto flavour = iceCreamDataDic_.find(index);
+        if (flavour == iceCreamDataDic_.end())
+            Fail(where + ": iceCreamIndexList names flavour index " + std::to_string(index) +
+                 ", which is not loaded");
+        weights += flavour->second->appearanceWeight;
+    }
+    if (weights == 0)
+        Fail(where + ": no flavour of iceCreamIndexList has an appearanceWeight above 0, so " +
+             "no order can be drawn");
+    for (const int customer : stage.customerIndexList)
+        if (customer < 0)
+            Fail(where + ": customerIndexList holds " + std::to_string(customer) +
+                 ", which is no customer number");
 }
 
 namespace {
@@ -115,11 +140,7 @@ void DataManager::OnSetStageIceCream(const std::string& stageName) {
     if (stage == sceneDataDic_.end()) return;
     stageIceCreamDataDic_.clear();
     const auto& list = stage->second->iceCreamIndexList;
-    for (std::size_t p = 0; p < list.size(); ++p) {
-        const auto flavour = iceCreamDataDic_.find(list[p]);
-        if (flavour == iceCreamDataDic_.end())
-            Fail("stage '" + stageName + "' offers flavour index " + std::to_string(list[p]) +
-                 ", which is not loaded");
-        stageIceCreamDataDic_[static_cast<int>(p)] = flavour->second;
-    }
+    // Every index was checked when the stage was filed.
+    for (std::size_t p = 0; p < list.size(); ++p)
+        stageIceCreamDataDic_[static_cast<int>(p)] = iceCreamDataDic_.at(list[p]);
 }

@@ -119,6 +119,7 @@ private:
     }
 
     void File(const IntegratedEntry& entry, std::shared_ptr<ObjectData> record);
+    void CheckStage(const std::string& where, const SceneData& stage) const;
     [[noreturn]] void Fail(const std::string& problem) const;
 
     std::string dataFile_ = TextAsset::RelativeFile(integratedDataPath).string();

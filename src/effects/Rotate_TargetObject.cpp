@@ -5,8 +5,7 @@
 #include "engine/core/Math.h"
 
 void Rotate_TargetObject::Start() {
-    maxDistance = DistanceToTarget();
-    InteractionBegin();
+    if (WorkOrEnd([&] { maxDistance = DistanceToTarget(); })) InteractionBegin();
 }
 
 float Rotate_TargetObject::DistanceToTarget() const {
@@ -14,7 +13,9 @@ float Rotate_TargetObject::DistanceToTarget() const {
 }
 
 void Rotate_TargetObject::InteractionPlay() {
-    const float d = DistanceToTarget();
+    // A target gone ends the turn where it is.
+    float d = 0;
+    if (!WorkOrEnd([&] { d = DistanceToTarget(); })) return;
     // Starting on the target leaves no distance to follow: the turn is complete.
     weight = maxDistance > 0 ? std::clamp((maxDistance - d) / maxDistance, 0.0f, 1.0f) : 1.0f;
     if (d <= roundUpDistance) {

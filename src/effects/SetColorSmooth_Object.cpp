@@ -1,6 +1,5 @@
 #include "effects/SetColorSmooth_Object.h"
 
-#include "effects/EffectTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -8,15 +7,16 @@ void SetColorSmooth_Object::ActiveScript() {
     if (isActive) return;
     isActive = true;
     if (!targetRenderer) targetRenderer = GetComponent<engine::SpriteRenderer>();
-    currentColor = targetRenderer->color;
+    if (!WorkOrEnd([&] { currentColor = targetRenderer->color; })) return;
     CompleteEffect += [this] { SelfCompleteEffect(); };
     if (!StartEffect.empty()) StartEffect.Invoke();
 }
 
 void SetColorSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
-    targetRenderer->color =
-        engine::Color::Lerp(currentColor, targetColor, Progress(clock.currentTime, time));
+    const engine::Color color =
+        engine::Color::Lerp(currentColor, targetColor, clock.Progress(time));
+    if (!WorkOrEnd([&] { targetRenderer->color = color; })) return;
     // The way back takes half as long as the way out.
     if (clock.Step(time, engine::Time::fixedDeltaTime(), 2)) CompleteEffect.Invoke();
 }

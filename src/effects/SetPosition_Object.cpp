@@ -49,14 +49,18 @@ void SetPosition_Object::SetUp() {
 
 void SetPosition_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
+    bool arrived = false;
+    if (WorkOrEnd([&] { arrived = Move(); }) && arrived) CompleteEffect.Invoke();
+}
+
+bool SetPosition_Object::Move() {
     const float dt = engine::Time::fixedDeltaTime();
     Transform& moved = thisGameObject->transform();
     const Vec2 toTarget = targetPos_Internal - moved.position().xy();
     const float distance = toTarget.Length();
     if (distance <= kArrivalDistance) {
         moved.SetPosition({targetPos_Internal.x, targetPos_Internal.y, 0});
-        CompleteEffect.Invoke();
-        return;
+        return true;
     }
     const Vec2 direction = toTarget / distance;
     if (!isWalk) {
@@ -70,6 +74,7 @@ void SetPosition_Object::PassiveFixedUpdate() {
         walkTime = 0;
     }
     walkTime += dt;
+    return false;
 }
 
 float SetPosition_Object::GetHeuristicArrivalTime() const {

@@ -40,6 +40,8 @@ public:
 
 private:
     void SetUp();
+    // One step towards the target; true on arrival, where the object is placed on it.
+    bool Move();
     void SelfCompleteEffect();
 
     engine::Vec2 walkTempPos;

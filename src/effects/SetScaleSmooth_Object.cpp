@@ -1,6 +1,5 @@
 #include "effects/SetScaleSmooth_Object.h"
 
-#include "effects/EffectTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -18,8 +17,8 @@ void SetScaleSmooth_Object::ActiveScript() {
 
 void SetScaleSmooth_Object::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
-    const Vec2 s = Vec2::Lerp(currentScale, targetScale, Progress(clock.currentTime, time));
-    targetTransform->SetLocalScale({s.x, s.y, 0});
+    const Vec2 s = Vec2::Lerp(currentScale, targetScale, clock.Progress(time));
+    if (!WorkOrEnd([&] { targetTransform->SetLocalScale({s.x, s.y, 0}); })) return;
     if (clock.Step(time, engine::Time::fixedDeltaTime(), 1)) CompleteEffect.Invoke();
 }
 

@@ -15,19 +15,27 @@ void SmoothMoverBase::Begin(Vec3 target) {
 
 void SmoothMoverBase::PassiveFixedUpdate() {
     if (IsDestroy() || !isActive) return;
+    bool arrived = false;
+    if (!WorkOrEnd([&] { arrived = Move(); })) return;
+    if (arrived) CompleteEffect.Invoke();
     const float dt = engine::Time::fixedDeltaTime();
+    currentTime += dt;
+    currentStopMotion -= dt;
+}
+
+bool SmoothMoverBase::Move() {
     ApplyMoveFade(thisRenderer, isFadeIn, fadeInWeight, isFadeOut, Progress(currentTime, time),
                   fadeColor);
     if (currentTime > time) {
         SetMovedPosition(targetPos);
-        CompleteEffect.Invoke();
-    } else if (!isStopMotion || currentStopMotion <= 0) {
+        return true;
+    }
+    if (!isStopMotion || currentStopMotion <= 0) {
         SetMovedPosition(
             Vec3::Lerp(MovedPosition(), targetPos, Progress(currentTime * 0.8f, time)));
         if (isStopMotion) currentStopMotion = stopMotionTime;
     }
-    currentTime += dt;
-    currentStopMotion -= dt;
+    return false;
 }
 
 void SmoothMoverBase::EndMove() {

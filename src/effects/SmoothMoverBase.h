@@ -43,6 +43,10 @@ protected:
     bool isActive = false;
 
 private:
+    // The fade and one step of the move; true once the time is over and the object is placed
+    // on the target.
+    bool Move();
+
     engine::Vec3 targetPos;
     float currentTime = 0;
     float currentStopMotion = 0;

@@ -16,7 +16,8 @@ bool InputAPI::CheckInputBegin(int button) {
 }
 
 engine::Vec2 InputAPI::GetInputPos(int /*button*/) {
-    if (engine::Input::touchCount() == 0) return {};
+    // With no touch down, where the last one was: a drag cut short holds still.
+    if (engine::Input::touchCount() == 0) return engine::Input::lastTouchPosition();
     return engine::Input::GetTouch(0).position;
 }
 

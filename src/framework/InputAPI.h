@@ -21,7 +21,8 @@ public:
     // None when fewer than button + 1 touches are down.
     static InputType GetCurrentInputType(int button);
     static bool CheckInputBegin(int button);
-    // Touch 0's screen position whatever `button` is; (0, 0) when no touch is down.
+    // Touch 0's screen position whatever `button` is; where the last touch was seen when
+    // none is down.
     static engine::Vec2 GetInputPos(int button);
 
     // The screen point as a world point of the main camera, depth dropped; none without one.

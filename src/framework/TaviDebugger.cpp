@@ -1,10 +1,13 @@
 #include "framework/TaviDebugger.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "framework/TestTouchCount.h"
 
-void TaviDebugger::Log(const std::string&) {}
+// At debug level: the engine log does not show it unless asked to.
+void TaviDebugger::Log(const std::string& text) { spdlog::debug("{}", text); }
 
 void TaviDebugger::SetTestText(const std::string& text) {
     engine::Camera* camera = engine::Camera::main();

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-// The debug hooks. Log is where caught failures go; it keeps nothing.
+// The debug hooks. Log is where caught failures go: the engine log at debug level, which a
+// normal run filters out, so the player never sees them.
 class TaviDebugger {
 public:
     static void Log(const std::string& text);

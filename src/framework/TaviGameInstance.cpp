@@ -21,12 +21,20 @@ void TaviGameInstance::SingletonInit() {
 
 void TaviGameInstance::SelfDestroy() { engine::Destroy(this); }
 
+// A replaced instance lives on until the end of the frame it was replaced in; only the
+// registered one drives the game, so nothing runs twice in that frame.
+bool TaviGameInstance::IsRegistered() {
+    return TaviSingleton::FindInstance<TaviGameInstance>() == this;
+}
+
 void TaviGameInstance::Update() {
+    if (!IsRegistered()) return;
     auto* manager = TaviSingleton::FindInstance<SceneInstanceManager>();
     if (SceneBase* scene = manager ? manager->GetCurrentScene() : nullptr) scene->SceneUpdate();
 }
 
 void TaviGameInstance::FixedUpdate() {
+    if (!IsRegistered()) return;
     auto* manager = TaviSingleton::FindInstance<SceneInstanceManager>();
     if (SceneBase* scene = manager ? manager->GetCurrentScene() : nullptr)
         scene->FixedSceneUpdate();

@@ -33,6 +33,9 @@ protected:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
+
+private:
+    bool IsRegistered();
 };
 
 // The next user level after a clear, or none: the ladder of stage clears.

@@ -1,6 +1,7 @@
 #include "input/InputManager.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
@@ -59,8 +60,8 @@ void InputManager::TouchEnded() {
     isDragActive = false;
     hit = {};
     if (dragObject) {
-        dragObject->InteractionEnd();
-        dragObject.reset();
+        // Let go before ending it: an end that throws must not be repeated at every touch.
+        std::exchange(dragObject, {})->InteractionEnd();
         return;
     }
     // The tap distance is measured to the last position seen while down, not the release.

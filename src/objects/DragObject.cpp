@@ -13,6 +13,12 @@ void DragObject::Reflect(engine::Fields& f) { f("DraggableObject", DraggableObje
 
 void DragObject::Start() { cursorObject = engine::GameObject::FindWithTag("InputCursor"); }
 
+// Enabled again after a pause, it finds the cursor again: a source is not dead for good
+// because it was hidden once.
+void DragObject::OnEnable() {
+    if (started()) cursorObject = engine::GameObject::FindWithTag("InputCursor");
+}
+
 void DragObject::OnDisable() { cursorObject.reset(); }
 
 void DragObject::MoveCursorToTouch() {

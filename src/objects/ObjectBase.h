@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exception>
+#include <utility>
+
 #include "engine/core/Behaviour.h"
 
 // Base of the passive game objects: the object registry, not the engine, drives them.
@@ -23,6 +26,24 @@ public:
 protected:
     // Registers with the object manager when one exists; subclasses call the base first.
     void Awake() override;
+
+    // Runs an effect's own work. When it fails (its target, moved object or renderer is gone)
+    // the failure is logged and the effect ends itself, so it fails once, not every step.
+    // False when it failed.
+    template <class Work>
+    bool WorkOrEnd(Work&& work) {
+        try {
+            std::forward<Work>(work)();
+            return true;
+        } catch (const std::exception& e) {
+            LogFailure(e);
+            ExceptionHandling();
+            return false;
+        }
+    }
+
+private:
+    void LogFailure(const std::exception& e) const;
 };
 
 // The interaction contract that input and the registry share.

@@ -1,6 +1,7 @@
 #include "ContentCheck.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -19,6 +20,7 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "framework/ISingletonInstance.h"
 #include "sound/SoundManager.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +57,7 @@ public:
                 Operations(where, go);
                 if (hasSoundManager) Sounds(where, go, clips);
             });
+            Registrations(where, *scene);
         }
     }
 
@@ -183,6 +186,38 @@ private:
         for (auto* dropdown : go.GetComponents<engine::Dropdown>())
             Calls(file, go, "onValueChanged", dropdown->onValueChanged);
         for (auto* animator : go.GetComponents<engine::Animator>()) Events(file, go, *animator);
+    }
+
+    // The scene manager's registration makes the scene's class current and starts it, which
+    // uses the scene list of the game instance and the scene's other managers: each of them
+    // must have registered before it, or the stage starts on the previous scene's managers,
+    // which are about to go. Managers register as their objects wake: the active ones in file
+    // order, depth first, component by component; those on inactive objects only later.
+    void Registrations(const std::string& file, engine::Scene& scene) {
+        struct Manager {
+            const engine::GameObject* object;
+            std::string type;
+        };
+        std::vector<Manager> awake, later;
+        const std::function<void(engine::GameObject&, bool)> visit = [&](engine::GameObject& go,
+                                                                         bool parentActive) {
+            const bool active = parentActive && go.activeSelf();
+            for (const auto& component : go.components())
+                if (dynamic_cast<ISingletonInstance*>(component.get()))
+                    (active ? awake : later).push_back({&go, engine::Types::NameOf(*component)});
+            for (const auto& child : go.children()) visit(*child, active);
+        };
+        for (const auto& root : scene.roots()) visit(*root, true);
+        awake.insert(awake.end(), later.begin(), later.end());
+        const auto sceneManager = std::find_if(awake.begin(), awake.end(), [](const Manager& m) {
+            return m.type == "SceneInstanceManager";
+        });
+        if (sceneManager == awake.end()) return;
+        for (auto m = sceneManager + 1; m != awake.end(); ++m)
+            Problem(file, *m->object,
+                    m->type + " registers after the SceneInstanceManager of object '" +
+                        Describe(*sceneManager->object) +
+                        "'; the scene manager must be the scene's last manager");
     }
 
     void Sounds(const std::string& file, const engine::GameObject& go,

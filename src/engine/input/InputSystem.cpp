@@ -14,6 +14,8 @@ InputSystem& system() { return Runtime::Current().input(); }
 
 int Input::touchCount() { return static_cast<int>(system().touches().size()); }
 
+Vec2 Input::lastTouchPosition() { return system().lastTouchPosition(); }
+
 Touch Input::GetTouch(int index) {
     const auto& touches = system().touches();
     if (index < 0 || index >= static_cast<int>(touches.size())) return {};
@@ -73,14 +75,26 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             // Losing the window mid-press must not leave a finger stuck down.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
-                mouseDown_ = false;
-                Queue(Kind::Cancel, kMouseFinger, {});
-            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
             break;
         default:
             break;
     }
+}
+
+void InputSystem::CancelAll() {
+    mouseDown_ = false;
+    std::vector<int> down;
+    for (const Touch& t : touches_)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            down.push_back(t.fingerId);
+    for (const Event& ev : pending_) {
+        if (ev.kind == Kind::Down)
+            down.push_back(ev.finger);
+        else if (ev.kind != Kind::Move)
+            std::erase(down, ev.finger);
+    }
+    for (int finger : down) Queue(Kind::Cancel, finger, {});
 }
 
 void InputSystem::BeginFrame() {
@@ -117,16 +131,23 @@ void InputSystem::BeginFrame() {
             later.push_back(ev);
             continue;
         }
+        if (ev.kind == Kind::Cancel) {
+            // The system takes the finger away; it is still where it was last seen.
+            it->phase = TouchPhase::Canceled;
+            changed.push_back(ev.finger);
+            continue;
+        }
         it->deltaPosition = it->deltaPosition + (ev.position - it->position);
         it->position = ev.position;
         if (ev.kind == Kind::Move) {
             it->phase = TouchPhase::Moved;
         } else {
-            it->phase = ev.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+            it->phase = TouchPhase::Ended;
             changed.push_back(ev.finger);
         }
     }
     pending_ = std::move(later);
+    if (!touches_.empty()) lastTouchPosition_ = touches_.front().position;
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ public:
     void BeginFrame();
 
     const std::vector<Touch>& touches() const { return touches_; }
+    Vec2 lastTouchPosition() const { return lastTouchPosition_; }
     bool backKeyDown() const { return backKeyDown_; }
 
     // The mouse plays this finger on the desktop.
@@ -32,9 +33,12 @@ private:
     void Queue(Kind kind, int finger, Vec2 position);
     Vec2 FromNormalized(float x, float y) const;
     Vec2 FromWindow(int x, int y) const;
+    // Queues a cancel for every finger that is down once the queued events are applied.
+    void CancelAll();
 
     std::deque<Event> pending_;
     std::vector<Touch> touches_;
+    Vec2 lastTouchPosition_;
     bool backPending_ = false;
     bool backKeyDown_ = false;
     bool mouseDown_ = false;

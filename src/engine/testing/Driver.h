@@ -42,6 +42,8 @@ public:
     void FingerDown(Vec2 screen, int finger = 0);
     void FingerMove(Vec2 screen, int finger = 0);
     void FingerUp(Vec2 screen, int finger = 0);
+    // The window loses focus for a moment: every touch down is cancelled, next frame.
+    void CancelTouches();
 
     // Where an object's position is on the screen, through the main camera.
     Vec2 ScreenPointOf(const std::string& objectName);

@@ -102,4 +102,24 @@ TEST_F(Phases, LosingFocusCancelsAMousePress) {
     EXPECT_EQ(Record(2), (std::vector<int>{kCanceled, kNone}));
 }
 
+TEST_F(Phases, LosingFocusCancelsEveryTouchWhereItWas) {
+    game.FingerDown({100, 100}, 0);
+    game.Step();
+    game.FingerMove({140, 120}, 0);
+    game.FingerDown({300, 300}, 1);  // it begins in the frame the focus goes
+    game.CancelTouches();
+    game.Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(140, 120)) << "not the corner";
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    game.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(300, 300));
+    game.FingerUp({300, 300}, 1);  // the system's late lift finds nothing to end
+    EXPECT_EQ(Record(2), (std::vector<int>{kNone, kNone}));
+    EXPECT_EQ(Input::lastTouchPosition(), Vec2(300, 300));
+}
+
 }  // namespace

@@ -13,7 +13,8 @@ using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAre;
 
 // Content with one fault of each kind the checker looks for, beside flavour sheets that are
-// one sprite short and misnamed, a silent clip and one that is not a sound.
+// one sprite short and misnamed, a silent clip and one that is not a sound, and a scene whose
+// managers register after its scene manager.
 class ContentCheck : public data_test::DataTest {
 protected:
     void SetUp() override {
@@ -34,6 +35,12 @@ protected:
 
 TEST_F(ContentCheck, NamesEachFaultWithItsFileAndObject) {
     const std::string scene = (dir.path() / "scenes" / "Faults.scene.json").string();
+    const std::string late = (dir.path() / "scenes" / "LateManagers.scene.json").string();
+    const auto registersLate = [&](const std::string& object, const std::string& type) {
+        return late + ": object '" + object + "': " + type +
+               " registers after the SceneInstanceManager of object 'Managers'; the scene "
+               "manager must be the scene's last manager";
+    };
     EXPECT_THAT(
         CheckContent(),
         UnorderedElementsAre(
@@ -44,7 +51,10 @@ TEST_F(ContentCheck, NamesEachFaultWithItsFileAndObject) {
             AllOf(HasSubstr("Obj_ice.atlas.json"), HasSubstr("35 sprites, the game needs 36")),
             AllOf(HasSubstr("Obj_menu_ice.atlas.json"),
                   HasSubstr("sprite 3 is 'oops', expected 'Obj_menu_ice_3'")),
-            AllOf(HasSubstr("hush.wav"), HasSubstr("silent")), HasSubstr("garbled.wav")));
+            AllOf(HasSubstr("hush.wav"), HasSubstr("silent")), HasSubstr("garbled.wav"),
+            registersLate("Managers", "ObjectManager"),
+            registersLate("Managers/Input", "InputManager"),
+            registersLate("Game", "TaviGameInstance"), registersLate("Dormant", "DataManager")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # Runs icecream-tool and checks its exit code and output; no shell is involved.
 #   cmake -DTOOL=... -DEXPECT_RC=0|1 -DEXPECT_OUT=regex -DMODE=json -DFILE=...
 #   cmake -DTOOL=... -DMODE=file-diet -DASSETS=<committed assets> -DWORK=<scratch folder>
+#         [-DDROP=<source file under Resources/ to leave out>]
 if(MODE STREQUAL "json")
   execute_process(COMMAND ${TOOL} json ${FILE} RESULT_VARIABLE rc OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
@@ -17,6 +18,18 @@ elseif(MODE STREQUAL "file-diet")
   file(REMOVE_RECURSE ${WORK})
   file(COPY ${ASSETS}/Resources/DataTable DESTINATION ${WORK}/Resources)
   file(REMOVE ${WORK}/${integrated})
+  if(DROP)
+    # Without one source the tool fails naming it and leaves the file as it was.
+    file(REMOVE ${WORK}/Resources/${DROP})
+    file(WRITE ${WORK}/${integrated} "{kept}")
+    execute_process(COMMAND ${TOOL} file-diet --root ${WORK} RESULT_VARIABLE rc
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    file(READ ${WORK}/${integrated} kept)
+    if(NOT rc EQUAL 1 OR NOT "${err}" MATCHES "${DROP}: missing" OR NOT kept STREQUAL "{kept}")
+      message(FATAL_ERROR "file-diet without ${DROP}: exit ${rc}, file '${kept}'\n${out}${err}")
+    endif()
+    return()
+  endif()
   execute_process(COMMAND ${TOOL} file-diet --root ${WORK} RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)

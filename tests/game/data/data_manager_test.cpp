@@ -156,6 +156,64 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return Edited([](json& d) { d["Choco_IceCreamData"]["index"] = 2; }).dump(); },
             {"entry Choco_IceCreamData: flavour index 2 is already filed by 'Mint'"},
             3},
+        LoadFailure{"NegativeWeight",
+                    [] {
+                        return Edited(
+                                   [](json& d) { d["Mint_IceCreamData"]["appearanceWeight"] = -5; })
+                            .dump();
+                    },
+                    {"entry Mint_IceCreamData: appearanceWeight -5 is negative"},
+                    2},
+        LoadFailure{"StageNamesAnUnloadedFlavour",
+                    [] {
+                        return Edited([](json& d) {
+                                   d["Stage1Data"]["iceCreamIndexList"] = {0, 14, 1};
+                               })
+                            .dump();
+                    },
+                    {"entry Stage1Data: iceCreamIndexList names flavour index 14, which is "
+                     "not loaded"},
+                    12},
+        LoadFailure{"StageNamesAFlavourOfAnotherClass",
+                    [] {
+                        return Edited([](json& d) {
+                                   d["Jew_IceCreamData"]["sTypeName"] = "Spicy_IceCreamData";
+                                   d["Stage1Data"]["iceCreamIndexList"] = {0, 9};
+                               })
+                            .dump();
+                    },
+                    {"entry Stage1Data: iceCreamIndexList names flavour index 9"},
+                    11},
+        LoadFailure{"StageWhoseFlavoursAllWeighNothing",
+                    [] {
+                        return Edited([](json& d) {
+                                   for (const char* f : {"Straw", "Mango", "Mint", "Choco"})
+                                       d[std::string(f) + "_IceCreamData"]["appearanceWeight"] = 0;
+                                   d["Stage1Data"]["iceCreamIndexList"] = {3, 2, 1, 0};
+                               })
+                            .dump();
+                    },
+                    {"entry Stage1Data: no flavour of iceCreamIndexList has an appearanceWeight "
+                     "above 0"},
+                    12},
+        LoadFailure{"StageWithoutFlavours",
+                    [] {
+                        return Edited([](json& d) {
+                                   d["Stage1Data"]["iceCreamIndexList"] = json::array();
+                               })
+                            .dump();
+                    },
+                    {"entry Stage1Data: no flavour of iceCreamIndexList"},
+                    12},
+        LoadFailure{"StageWithANegativeCustomer",
+                    [] {
+                        return Edited([](json& d) {
+                                   d["Stage1Data"]["customerIndexList"] = {0, -1};
+                               })
+                            .dump();
+                    },
+                    {"entry Stage1Data: customerIndexList holds -1, which is no customer number"},
+                    12},
         LoadFailure{
             "FieldOfTheWrongShape",
             [] { return Edited([](json& d) { d["Straw_IceCreamData"]["isSpecial"] = 1; }).dump(); },
@@ -229,16 +287,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Rainbow", "Straw"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DataTest, AStageNamingAnUnloadedFlavourStopsTheSelection) {
-    WriteData(Edited([](json& d) { d["Stage4Data"]["iceCreamIndexList"] = {0, 14, 1}; }));
+TEST_F(DataTest, AFlavourThatWeighsNothingIsNeverDrawnButLoads) {
+    WriteData(Edited([](json& d) { d["Mint_IceCreamData"]["appearanceWeight"] = 0; }));
     DataManager& data = Dormant();
     data.RegistAllJson();
-    try {
-        data.OnSetStageIceCream("Stage4");
-        FAIL() << "no error";
-    } catch (const engine::ContentError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("stage 'Stage4' offers flavour index 14"));
-    }
+    EXPECT_EQ(data.iceCreamDataDic().at(2)->appearanceWeight, 0);
+    EXPECT_EQ(data.sceneDataDic().size(), 5u);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(SmoothMover, TakingNoTimeJumpsToTheTarget) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(SmoothMoverFade, WithoutARendererTheFadeStepFails) {
+TEST(SmoothMoverFade, WithoutARendererTheFadeStepFailsAndEndsTheMover) {
     engine::testing::Driver game;
     auto* go = GameObject::Create("Lonely");
     auto* mover = go->AddComponent<SetPositionSmooth_Object>();
@@ -144,7 +144,10 @@ TEST(SmoothMoverFade, WithoutARendererTheFadeStepFails) {
     mover->time = 1;
     mover->isFadeOut = true;
     mover->ActiveScript();
-    EXPECT_THROW(mover->PassiveFixedUpdate(), engine::MissingReference);
+    EXPECT_NO_THROW(mover->PassiveFixedUpdate());
+    EXPECT_TRUE(mover->IsDestroy());
+    mover->PassiveFixedUpdate();
+    EXPECT_EQ(go->transform().position().x, 0) << "it never moved";
 }
 
 class LocalSmoothMover : public EffectsTest {

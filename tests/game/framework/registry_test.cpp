@@ -7,6 +7,7 @@
 #include "framework/CoroutineManager.h"
 #include "framework/SceneAPI.h"
 #include "framework/TaviSingleton.h"
+#include "objects/ObjectBase.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ TEST_F(SingletonRegistry, NewerManagerReplacesTheOlderAndSaysSo) {
     engine::Ref<CoroutineManager> firstRef(first);
     auto* second = engine::GameObject::Create("B")->AddComponent<CoroutineManager>();
     EXPECT_EQ(TaviSingleton::FindInstance<CoroutineManager>(), second);
-    EXPECT_EQ(log.texts(), (std::vector<std::string>{"CoroutineManager: Dic 내에 동일한 인스턴스가 존재합니다."}));
+    EXPECT_EQ(
+        log.texts(),
+        (std::vector<std::string>{"CoroutineManager: Dic 내에 동일한 인스턴스가 존재합니다."}));
     game.Step();
     EXPECT_FALSE(firstRef) << "the older behaviour is destroyed";
     EXPECT_NE(engine::GameObject::Find("A"), nullptr) << "its object stays";
@@ -35,7 +38,8 @@ TEST_F(SingletonRegistry, NewerGameInstanceTakesTheWholeOldObjectQuietly) {
     EXPECT_FALSE(oldObject) << "scene classes and phases go with it";
     EXPECT_EQ(TaviSingleton::FindInstance<TaviGameInstance>(), second);
     for (const auto& scene : TaviAPI::SceneAPI::sceneList())
-        EXPECT_EQ(&scene->gameObject(), &second->gameObject()) << "the list is rebuilt on the new one";
+        EXPECT_EQ(&scene->gameObject(), &second->gameObject())
+            << "the list is rebuilt on the new one";
 }
 
 TEST_F(SingletonRegistry, ManagersSurviveSceneLoads) {
@@ -45,13 +49,43 @@ TEST_F(SingletonRegistry, ManagersSurviveSceneLoads) {
     EXPECT_EQ(&game1->gameObject().scene(), &game.runtime().keptScene());
 }
 
+// Counts the registry's frame and fixed-step walks, and the engine's fixed steps beside them.
+struct WalkCounter : ObjectBase {
+    int updates = 0, fixedUpdates = 0, engineFixedSteps = 0;
+    void PassiveUpdate() override { ++updates; }
+    void PassiveFixedUpdate() override { ++fixedUpdates; }
+
+protected:
+    void FixedUpdate() override { ++engineFixedSteps; }
+};
+
+TEST_F(SingletonRegistry, TheGameRunsOncePerFrameAcrossASceneLoad) {
+    game.LoadScene("Stage1");
+    auto* holder = engine::GameObject::Create("Counter");
+    engine::DontDestroyOnLoad(holder);
+    auto* counter = holder->AddComponent<WalkCounter>();
+    game.Step();  // registers the counter
+    for (const char* next : {"Stage3", "StageSelectScene", "Stage4"}) {
+        SCOPED_TRACE(next);
+        const int updates = counter->updates, fixedUpdates = counter->fixedUpdates,
+                  fixedSteps = counter->engineFixedSteps;
+        game.runtime().LoadScene(next);
+        game.Step(3);
+        ASSERT_EQ(game.runtime().activeScene().name(), next);
+        EXPECT_EQ(counter->updates - updates, 3) << "the old game instance forwarded too";
+        EXPECT_EQ(counter->fixedUpdates - fixedUpdates, counter->engineFixedSteps - fixedSteps);
+    }
+}
+
 struct LadderRow {
     std::optional<int> level;  // none: the key is absent
     int count;
     int wantLevel, wantCount;
     bool reported;
 };
-void PrintTo(const LadderRow& c, std::ostream* os) { *os << "level_" << (c.level ? std::to_string(*c.level) : "none") << "_count_" << c.count; }
+void PrintTo(const LadderRow& c, std::ostream* os) {
+    *os << "level_" << (c.level ? std::to_string(*c.level) : "none") << "_count_" << c.count;
+}
 
 class Ladder : public GameFixture, public ::testing::WithParamInterface<LadderRow> {};
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/InputAPI.h"
 #include "game/PlayTestSupport.h"
 #include "objects/CursorObject.h"
 #include "objects/DragObject.h"
@@ -117,6 +118,28 @@ TEST_F(Input, GesturesReachTheObjectAsDragOrTap) {
     }
 }
 
+// Throws when its drag ends.
+struct ThrowingDrag : DragProbe {
+    void InteractionEnd() override {
+        DragProbe::InteractionEnd();
+        throw std::runtime_error("the drop failed");
+    }
+};
+
+TEST_F(Input, ADragEndThatThrowsIsNotRepeatedAtLaterTouches) {
+    auto* thrower = MakeAt("Thrower", {-4, 0})->AddComponent<ThrowingDrag>();
+    game.Step();
+    const Vec2 from = game.ScreenPointOf("Thrower");
+    game.Drag(from, from + Vec2(20, 0));
+    EXPECT_EQ(thrower->calls.begin, 1);
+    EXPECT_EQ(thrower->calls.end, 1);
+    game.Tap(centre);
+    game.Drag(centre + Vec2(0, 100), centre + Vec2(30, 100));
+    game.Step(2);
+    EXPECT_EQ(thrower->calls.end, 1) << "the failed drag was let go";
+    EXPECT_EQ(seen(), (Seen{1, 0, 0})) << "later touches work as usual";
+}
+
 TEST_F(Input, TouchOverAButtonReachesNoObject) {
     auto* canvas = engine::GameObject::Create("Canvas");
     canvas->SetLayer(engine::NameToLayer("UI"));
@@ -175,19 +198,110 @@ TEST_F(Input, CursorFollowsTouchZeroInFixedSteps) {
     EXPECT_NEAR(cursor->transform().position().x, -2, 1e-3);  // stays when the finger is up
 }
 
-TEST_F(Input, DragObjectHangsACopyUnderTheCursorWhileDragging) {
-    auto* cursor = engine::GameObject::Create("Cursor");
-    cursor->SetTag("InputCursor");
-    cursor->AddComponent<CursorObject>();
-    // The original stands in for a template; its copies register as they wake.
-    auto* piece = engine::GameObject::Create("Piece");
-    piece->AddComponent<CursorObject>();
-    auto* source = MakeAt("Source", {-4, 0});
-    auto* dragObject = source->AddComponent<DragObject>();
-    dragObject->DraggableObject = piece;
-    game.Step();
+// A drag source and the cursor, ready for a drag.
+class DragSource : public Input {
+protected:
+    void SetUp() override {
+        Input::SetUp();
+        cursor = engine::GameObject::Create("Cursor");
+        cursor->SetTag("InputCursor");
+        cursor->AddComponent<CursorObject>();
+        // The original stands in for a template; its copies register as they wake.
+        piece = engine::GameObject::Create("Piece");
+        piece->AddComponent<CursorObject>();
+        source = MakeAt("Source", {-4, 0});
+        dragObject = source->AddComponent<DragObject>();
+        dragObject->DraggableObject = piece;
+        game.Step();
+        from = game.ScreenPointOf("Source");
+    }
+    // Down on the source and 6 px on: the drag begins and a copy hangs under the cursor.
+    void BeginDrag() {
+        game.FingerDown(from);
+        game.Step();
+        game.FingerMove(from + Vec2(6, 0));
+        game.Step(2);
+    }
 
-    const Vec2 from = game.ScreenPointOf("Source");
+    engine::GameObject* cursor = nullptr;
+    engine::GameObject* piece = nullptr;
+    engine::GameObject* source = nullptr;
+    DragObject* dragObject = nullptr;
+    Vec2 from;
+};
+
+TEST_F(DragSource, ACancelledDragHoldsStillUntilTheNextTouchEndsIt) {
+    BeginDrag();
+    game.FingerMove(from + Vec2(144, 0));
+    game.Step(2);
+    ASSERT_TRUE(dragObject->instantObject);
+    ASSERT_NEAR(cursor->transform().position().x, -2, 1e-3);
+    game.CancelTouches();
+    game.Step(10);
+    EXPECT_NEAR(cursor->transform().position().x, -2, 1e-3) << "not off to a corner";
+    EXPECT_NEAR(cursor->transform().position().y, 0, 1e-3);
+    EXPECT_EQ(TaviAPI::InputAPI::GetInputPos(0), from + Vec2(144, 0));
+    EXPECT_TRUE(dragObject->instantObject) << "a cancelled touch delivers nothing";
+
+    engine::Ref<ObjectBase> copy = dragObject->instantObject;
+    game.Tap(centre);
+    game.Step(2);
+    EXPECT_FALSE(copy) << "the next touch's end ends the earlier drag";
+    EXPECT_EQ(seen(), (Seen{0, 0, 0})) << "and that touch delivers nothing else";
+}
+
+TEST_F(DragSource, ADisabledAndReEnabledSourceStillDrags) {
+    for (bool viaObject : {true, false}) {
+        SCOPED_TRACE(viaObject ? "object deactivated" : "behaviour disabled");
+        if (viaObject)
+            source->SetActive(false);
+        else
+            dragObject->SetEnabled(false);
+        game.Step();
+        if (viaObject)
+            source->SetActive(true);
+        else
+            dragObject->SetEnabled(true);
+        game.Step();
+        BeginDrag();
+        ASSERT_TRUE(dragObject->instantObject);
+        EXPECT_EQ(dragObject->instantObject->transform().parent(), &cursor->transform());
+        game.FingerUp(from + Vec2(6, 0));
+        game.Step(2);
+        EXPECT_FALSE(dragObject->instantObject);
+    }
+}
+
+TEST_F(Input, ADragObjectDestroyedMidDragGetsNoEndAndTheReleaseCanTap) {
+    game.FingerDown(centre);
+    game.Step();
+    game.FingerMove(centre + Vec2(6, 0));
+    game.Step();
+    ASSERT_EQ(seen(), (Seen{0, 1, 0}));
+    engine::Destroy(drag);
+    game.Step();
+    game.FingerUp(centre + Vec2(6, 0));
+    game.Step();
+    EXPECT_EQ(tap->calls.begin, 1) << "handled as a touch without a drag: within 10 px, a tap";
+}
+
+TEST_F(Input, AMoveOf6To9PixelsOnAnObjectThatCannotBeDraggedStillTaps) {
+    auto* tapOnly = MakeAt("TapOnly", {4, 0})->AddComponent<TapProbe>();
+    game.Step();
+    const Vec2 at = game.ScreenPointOf("TapOnly");
+    for (float moved : {6.0f, 7.5f, 9.0f}) {
+        SCOPED_TRACE(moved);
+        tapOnly->calls = {};
+        game.Drag(at, at + Vec2(0, moved), 3);
+        game.Step();
+        EXPECT_EQ(tapOnly->calls.begin, 1);
+    }
+    tapOnly->calls = {};
+    game.Drag(at, at + Vec2(0, 10), 3);
+    EXPECT_EQ(tapOnly->calls.begin, 0) << "10 px is no longer a tap";
+}
+
+TEST_F(DragSource, HangsACopyUnderTheCursorWhileDragging) {
     game.FingerDown(from);
     game.Step();
     game.FingerMove(from + Vec2(6, 0));  // the drag attempt looks where the finger is now

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/CaughtFailures.h"
 #include "game/PlayTestSupport.h"
 
 namespace play_test {
@@ -31,6 +32,56 @@ public:
             spawned = engine::GameObject::Create("Spawned")->AddComponent<CountingObject>();
     }
 };
+
+// Counts every walk that reaches it; throws in the ones it is told to.
+class WalkedObject : public InteractionObjectBase {
+public:
+    bool throws = false;
+    Calls calls;
+    int fixedUpdates = 0;
+    void PassiveUpdate() override { Call(calls.update); }
+    void PassiveFixedUpdate() override { Call(fixedUpdates); }
+    void InteractionPlay() override { Call(calls.play); }
+
+private:
+    void Call(int& count) {
+        ++count;
+        if (throws) throw std::runtime_error("broken object");
+    }
+};
+
+TEST_F(Registry, AThrowEndsThatStepsWalkAndTheNextStepWalksAgain) {
+    auto make = [](const char* name) {
+        auto* o = engine::GameObject::Create(name)->AddComponent<WalkedObject>();
+        o->InteractionBegin();
+        return o;
+    };
+    WalkedObject* before = make("Before");
+    WalkedObject* broken = make("Broken");
+    WalkedObject* after = make("After");
+    broken->throws = true;
+    game.Step();  // registers them (and walks once)
+    before->calls = broken->calls = after->calls = {};
+    before->fixedUpdates = broken->fixedUpdates = after->fixedUpdates = 0;
+
+    CaughtFailures failures;
+    for (int step = 1; step <= 3; ++step) {
+        ObjectManager::PassiveUpdate_FromObjectList();
+        ObjectManager::PassiveFixedUpdate_FromObjectList();
+    }
+    EXPECT_EQ(before->calls.update, 3) << "every step walks from the start";
+    EXPECT_EQ(broken->calls.update, 3);
+    EXPECT_EQ(after->calls.update, 0) << "the walk ends at the throw";
+    EXPECT_EQ(before->fixedUpdates, 3);
+    EXPECT_EQ(after->fixedUpdates, 0);
+    EXPECT_EQ(failures.texts(), std::vector<std::string>(6, "broken object"));
+
+    EXPECT_THROW(ObjectManager::AllInteractionObjectPlay(), std::runtime_error)
+        << "the interaction walk leaves its failures to the caller";
+    EXPECT_EQ(before->calls.play, 1);
+    EXPECT_EQ(after->calls.play, 0);
+    EXPECT_EQ(failures.texts().size(), 6u);
+}
 
 TEST_F(Registry, PurgesAtMost128FlaggedObjectsPerFrame) {
     const struct {
@@ -109,6 +160,26 @@ TEST_F(Registry, SelfDestroyEndsARunningInteractionOnce) {
         EXPECT_FALSE(probe->interactionActive());
         EXPECT_TRUE(probe->IsDestroy());
     }
+}
+
+TEST_F(Registry, SelfDestroyTakesEveryObjectBehaviourOfTheObject) {
+    auto* go = engine::GameObject::Create("Customer");
+    auto* counting = go->AddComponent<CountingObject>();
+    auto* drag = go->AddComponent<DragProbe>();
+    auto* tap = go->AddComponent<TapProbe>();
+    auto* child = engine::GameObject::Create("Bubble", &go->transform())->AddComponent<TapProbe>();
+    engine::Ref<engine::GameObject> object(go);
+    game.Step();
+    ASSERT_EQ(ListSize(), 4u);
+    drag->InteractionBegin();
+    tap->SelfDestroy();
+    EXPECT_TRUE(counting->IsDestroy() && drag->IsDestroy() && tap->IsDestroy());
+    EXPECT_FALSE(child->IsDestroy()) << "children are not flagged";
+    EXPECT_EQ(drag->calls.end, 0) << "only the called behaviour ends its interaction";
+    game.Step();
+    EXPECT_FALSE(object) << "purged and destroyed once all three entries went";
+    ASSERT_EQ(ListSize(), 1u) << "the three flagged entries were purged";
+    EXPECT_FALSE(ObjectAPI::GetTaviObjectList()[0]) << "the child went with its parent";
 }
 
 TEST_F(Registry, ObjectsOfAnOldSceneAreNotUpdatedButStayListed) {

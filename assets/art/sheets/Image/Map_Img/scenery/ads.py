@@ -1,6 +1,7 @@
 """The house ad: a full-screen card showing the game's five shops, and its close button."""
 
-import mapbg
+import math
+
 import stores
 from common import *
 
@@ -12,14 +13,13 @@ def card():
             f'<stop offset="0" stop-color="#ffd6e4"/><stop offset="0.7" stop-color="#fff4e0"/></linearGradient>')
     o = f'<rect width="{W}" height="{H}" fill="url(#sky)"/>'
     # sunburst behind everything
-    import math
     for k in range(16):
         a0, a1 = math.radians(k * 22.5), math.radians(k * 22.5 + 11.25)
         r = 1500
         o += (f'<path d="M960 700 L{960 + r * math.cos(a0):.0f} {700 + r * math.sin(a0):.0f} '
               f'L{960 + r * math.cos(a1):.0f} {700 + r * math.sin(a1):.0f} Z" fill="#ffffff" fill-opacity="0.35"/>')
     o += rainbow_arc("rb", 960, 780, 760, 40, 6)
-    for x, y, s in ((250, 200, 110), (1660, 170, 130), (1230, 110, 70), (640, 120, 80)):
+    for x, y, s in ((250, 200, 110), (1480, 190, 120), (1180, 100, 64), (640, 120, 80)):
         o += shaded(f"cl{x}", cloud_d(x, y, s), "#ffffff", WHITE_D, -s * 0.08, -s * 0.1)
     # hills and a path
     o += shape("M-20 760 Q300 640 620 740 Q960 820 1300 730 Q1620 650 1940 760 V1100 H-20 Z", "#a5db7c", 6)

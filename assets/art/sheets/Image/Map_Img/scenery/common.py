@@ -1,5 +1,7 @@
 """Shared drawing helpers of the scenery art: palette, outlines, highlights, shades."""
 
+import math
+
 OUT = "#4a2c2a"
 CREAM, CREAM_D = "#fff4e0", "#f0d9b5"
 WAFER, WAFER_D = "#e8a95b", "#c47f35"
@@ -115,7 +117,6 @@ def sparkle(x, y, r, fill="#ffffff", w=3):
 
 
 def star_d(cx, cy, r, inner=0.5, n=5, rot=-90):
-    import math
     pts = []
     for i in range(2 * n):
         a = math.radians(rot + i * 180 / n)

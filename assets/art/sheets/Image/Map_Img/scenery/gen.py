@@ -15,6 +15,7 @@ import stores  # noqa: E402
 import mapbg  # noqa: E402
 import ads  # noqa: E402
 import stage  # noqa: E402
+import intro  # noqa: E402
 
 IMAGE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -39,7 +40,7 @@ def pivot(x, y):
 
 def map_objects():
     d = "Map_Img/Obj_map"
-    entries, info = [], []
+    entries = []
     for i, make in enumerate(stores.STORES, start=1):
         W, H, base, body, door = make(f"s{i}")
         cx = W / 2
@@ -53,12 +54,19 @@ def map_objects():
                   f'<g transform="translate({-l:.1f} {-t:.1f})">{inner}</g>'))
         entries.append({"name": f"Store{i}_Open", "svg": f"store{i}_open.svg",
                         "pivot": pivot((cx - l) / ow, (b - base) / oh)})
-        info.append((i, W, H, (H - base) / H, ow, oh, (cx - l) / ow, (b - base) / oh))
     for name, svgtext in mapbg.buttons_and_sky():
         write(f"{d}/{name.lower()}.svg", svgtext)
         entries.append({"name": name, "svg": f"{name.lower()}.svg"})
     sheet(d, entries)
-    return info
+
+
+def intro_door():
+    d = "Map_Img/Obj_intro"
+    entries = []
+    for name, text in intro.frames():
+        write(f"{d}/{name.lower()}.svg", text)
+        entries.append({"name": name, "svg": f"{name.lower()}.svg"})
+    sheet(d, entries)
 
 
 def map_background():
@@ -94,9 +102,9 @@ def stage_themes():
 if __name__ == "__main__":
     what = sys.argv[1:] or ["map", "ads", "stage"]
     if "map" in what:
-        for row in map_objects():
-            print("store", row)
+        map_objects()
         map_background()
+        intro_door()
     if "ads" in what:
         ads_card()
     if "stage" in what:

@@ -55,7 +55,7 @@ def land_of(x):
 
 
 # ---------------------------------------------------------------- scenery pieces by land
-def round_tree(rnd, x, y, s):
+def round_tree(x, y, s):
     out = shape(rect_d(x - s * 0.12, y - s * 0.9, s * 0.24, s * 0.95, 6), WAFER_D, 5)
     crown = (f"M{x - s * 0.7} {y - s * 0.8} Q{x - s * 0.9} {y - s * 1.5} {x - s * 0.3} {y - s * 1.6} "
              f"Q{x} {y - s * 2.1} {x + s * 0.4} {y - s * 1.6} Q{x + s * 0.95} {y - s * 1.45} {x + s * 0.7} {y - s * 0.8} Z")
@@ -108,12 +108,18 @@ def crystal(x, y, s, pid, c=("#6fc3ff", "#b48cff")):
 
 
 def choco_rock(x, y, s, pid):
-    d = f"M{x - s} {y} Q{x - s * 1.05} {y - s * 0.8} {x - s * 0.3} {y - s * 0.95} Q{x + s * 0.6} {y - s * 1.1} {x + s} {y - s * 0.4} L{x + s} {y} Z"
-    top = (f"M{x - s * 0.98} {y - s * 0.5} Q{x - s * 1.0} {y - s * 0.85} {x - s * 0.3} {y - s * 0.95} Q{x + s * 0.6} {y - s * 1.1} {x + s} {y - s * 0.4} "
-           f"Q{x + s * 0.7} {y - s * 0.2} {x + s * 0.6} {y - s * 0.45} Q{x + s * 0.3} {y - s * 0.1} {x + s * 0.15} {y - s * 0.5} "
-           f"Q{x - s * 0.3} {y - s * 0.25} {x - s * 0.5} {y - s * 0.55} Q{x - s * 0.8} {y - s * 0.3} {x - s * 0.98} {y - s * 0.5} Z")
-    out = shaded(pid, d, "#b98560", "#8b5a3c", -s * 0.12, -s * 0.08, 5)
-    out += shape(top, CHOC_MARK, 4)
+    """A chocolate bar stuck in the ground, half in its gold foil."""
+    w, h = s * 0.9, s * 1.5
+    bar = rect_d(-w / 2, -h, w, h, 10)
+    out = f'<g transform="translate({x} {y}) rotate(-12)">'
+    out += f'<clipPath id="{pid}"><path d="{bar}"/></clipPath><path d="{bar}" fill="#6b3f26"/><g clip-path="url(#{pid})">'
+    for j in range(4):
+        for i in range(2):
+            out += f'<path d="{rect_d(-w / 2 + 8 + i * (w / 2 - 4), -h + 8 + j * (h / 4 - 2), w / 2 - 16, h / 4 - 14, 6)}" fill="#8b5a3c"/>'
+    out += f'<path d="{rect_d(-w / 2 - 4, -h * 0.42, w + 8, h * 0.5)}" fill="{GOLD}"/>'
+    out += f'<path d="M{-w / 2 - 4} {-h * 0.42} l{w * 0.25} 10 l{w * 0.25} -8 l{w * 0.25} 10 l{w * 0.3} -8" fill="none" stroke="{GOLD_D}" stroke-width="5"/>'
+    out += f'<path d="{rect_d(-w / 2 + 8, -h * 0.3, 18, h * 0.28, 8)}" fill="#ffffff" fill-opacity="0.45"/>'
+    out += f'</g><path d="{bar}" fill="none" {stroke(5)}/></g>'
     return out
 
 
@@ -175,7 +181,7 @@ def background():
     o += f'<path d="{far}" fill="url(#far)" stroke="{OUT}" stroke-width="5" stroke-opacity="0.55"/>'
     # land three's gem mountains and land four's chocolate peaks on the far hills
     for k, (x, s) in enumerate(((STORE_X[2] - 330, 150), (STORE_X[2] + 320, 120), (STORE_X[2] + 440, 80))):
-        o += f'<g opacity="0.8">{crystal(x, 600, s, f"fc{k}", ("#bfe6ff", "#d7c6ff"))}</g>'
+        o += crystal(x, 600, s, f"fc{k}", ("#b3e0ff", "#cfbcff"))
     for k, x in enumerate((STORE_X[3] - 380, STORE_X[3] + 300)):
         d = f"M{x - 180} 640 L{x} 420 L{x + 180} 640 Z"
         o += shape(d, "#d2a784", 5, 'stroke-opacity="0.6"')
@@ -196,7 +202,7 @@ def background():
                 y = 770 if k == 0 else 780
                 pid = f"sc{i}_{side}_{k}"
                 if i == 0:
-                    o += round_tree(rnd, x, y, 96)
+                    o += round_tree(x, y, 96)
                 elif i == 1:
                     o += strawberry(x, y, 84, pid) if side < 0 else bush(x, y, 74, "#8fd16a", LEAF, pid, "#f2485f")
                 elif i == 2:
@@ -205,6 +211,13 @@ def background():
                     o += choco_rock(x, y, 78, pid) if side < 0 else chilli_plant(x, y, 110, pid)
                 else:
                     o += lollipop(x, y, 74, pid, (RAINBOW[(side + 2 + k) % 6], "#ffffff", RAINBOW[(side + 5 + k) % 6]))
+    # more of the first and last lands beyond the outer stores
+    for k, x in enumerate((FIRST - 760, FIRST - 980)):
+        o += round_tree(x, 775, 110 - k * 20)
+        o += bush(x + 110, 790, 54, "#8fd16a", LEAF, f"eb{k}", "#ffffff")
+    for k, x in enumerate((STORE_X[4] + 760, STORE_X[4] + 980)):
+        o += lollipop(x, 785, 86 - k * 14, f"el{k}", (RAINBOW[k * 2], "#ffffff", RAINBOW[k * 2 + 3]))
+        o += shaded(f"ec{k}", cloud_d(x + 110, 800, 70), "#ffffff", WHITE_D, -6, -6, 5)
     # the grass field
     field = f"M-40 790 Q{TOTAL_W / 4} 770 {TOTAL_W / 2} 790 T{TOTAL_W + 40} 790 V{H + 20} H-40 Z"
     o += f'<clipPath id="fieldc"><path d="{field}"/></clipPath><path d="{field}" fill="url(#grassd)"/>'
@@ -215,21 +228,15 @@ def background():
         o += f'<path d="M{x} {y} q6 -14 12 0" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="4"/>'
     o += '</g>' + f'<path d="{field}" fill="none" {stroke(5)}/>'
     # the path from store to store, with a round plaza at each door
-    path = f"M-60 {BASE_Y + 20}"
     pts = [(-60, BASE_Y + 20)]
     for i, sx in enumerate(STORE_X):
         pts.append((sx, BASE_Y + 14))
         if i < 4:
             pts.append((sx + SPACING / 2, BASE_Y + 44 if i % 2 == 0 else BASE_Y - 4))
     pts.append((TOTAL_W + 60, BASE_Y + 20))
-    top = "M" + " T".join(f"{x} {y - 26}" for x, y in pts)
-    bot = " T".join(f"{x} {y + 26}" for x, y in reversed(pts))
-    road = top + f" L{pts[-1][0]} {pts[-1][1] + 26} T" + bot.split(" T", 1)[1] if False else None
     road = "M" + " L".join(f"{x} {y - 26}" for x, y in pts) + " L" + " L".join(f"{x} {y + 26}" for x, y in reversed(pts)) + " Z"
     o += f'<path d="{road}" fill="{CREAM_D}" stroke="{OUT}" stroke-width="5"/>'
     o += f'<path d="{road}" fill="{CREAM}" transform="translate(0 -6)" stroke="none"/>'
-    for x, y in pts[1:-1]:
-        pass
     for k in range(0, TOTAL_W, 90):
         # stepping-stone dashes along the path's middle
         yy = BASE_Y + 14
@@ -271,15 +278,16 @@ def arrow_button(direction):
     body += shaded("b", disc, HEART, "#d93e60", -8, -9)
     body += f'<circle cx="{c}" cy="{c}" r="62" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="6"/>'
     s = 1 if direction == "Right" else -1
-    arr = (f"M{c - s * 30} {c - 40} L{c + s * 34} {c} L{c - s * 30} {c + 40} Q{c - s * 42} {c + 34} {c - s * 36} {c + 20} "
-           f"L{c - s * 4} {c} L{c - s * 36} {c - 20} Q{c - s * 42} {c - 34} {c - s * 30} {c - 40} Z")
+    # a chunky arrow: a square-ended shaft and a wide head
+    arr = (f"M{c + s * 40} {c} L{c + s * 2} {c - 40} L{c + s * 2} {c - 18} L{c - s * 38} {c - 18} "
+           f"L{c - s * 38} {c + 18} L{c + s * 2} {c + 18} L{c + s * 2} {c + 40} Z")
     body += shape(arr, "#ffffff", 6)
     body += highlight(ellipse_d(c - 34, c - 42, 18, 11), 0.45)
     return svg(S, S, f"The map's {direction.lower()} arrow button.", body)
 
 
 def cloud(k):
-    W, Hh = (420, 200) if k == 0 else (300, 150)
+    W, Hh = (420, 250) if k == 0 else (300, 184)
     s = W / 2 - 14
     d = cloud_d(W / 2, Hh - 14, s)
     body = shaded("c", d, "#ffffff", WHITE_D, -s * 0.08, -s * 0.1)
@@ -291,6 +299,45 @@ def sparkle_svg():
     return svg(120, 120, "A sparkle for the store's opening.", body)
 
 
+def balloon():
+    """A hot-air balloon that is a scoop of ice cream in a wafer basket, for the title's sky."""
+    W, Hh = 300, 440
+    cx = W / 2
+    d = (f"M{cx} 20 C{cx + 150} 20 {cx + 150} 200 {cx + 60} 270 Q{cx + 30} 296 {cx + 26} 310 H{cx - 26} "
+         f"Q{cx - 30} 296 {cx - 60} 270 C{cx - 150} 200 {cx - 150} 20 {cx} 20 Z")
+    stripes = "".join(f'<path d="M{cx + k * 44} 0 Q{cx + k * 60} 160 {cx + k * 12} 320" fill="none" stroke="#ffffff" stroke-opacity="0.55" stroke-width="18"/>'
+                      for k in (-2, 0, 2))
+    body = shaded("bl", d, "#ff8fb1", "#e0668c", -22, -16)
+    body = body.replace('</g><path d=', stripes + '</g><path d=', 1)
+    # a ruffled lip where the scoop meets the basket
+    lip = f"M{cx - 70} 262"
+    for k in range(5):
+        lip += f" Q{cx - 56 + k * 28} 292 {cx - 42 + k * 28} 262"
+    body += shape(lip + " Z", "#ff8fb1", 5)
+    body += highlight(ellipse_d(cx - 56, 92, 26, 16), 0.45)
+    body += cherry(cx + 6, 30, 18, 4)
+    # ropes and basket
+    body += f'<path d="M{cx - 24} 312 L{cx - 30} 352 M{cx + 24} 312 L{cx + 30} 352" stroke="{OUT}" stroke-width="5"/>'
+    body += cone("bk", cx, 352, 40, 56, 5)
+    return svg(W, Hh, "An ice-cream balloon drifting in the title's sky.", f'<g transform="translate(0 22)">{body}</g>')
+
+
+def sun():
+    S = 280
+    c = S / 2
+    body = ""
+    for k in range(12):
+        a = math.radians(k * 30)
+        x1, y1 = c + 96 * math.cos(a), c + 96 * math.sin(a)
+        x2, y2 = c + 120 * math.cos(a), c + 120 * math.sin(a)
+        body += f'<path d="M{x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f}" stroke="{OUT}" stroke-width="20"/>'
+        body += f'<path d="M{x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f}" stroke="{GOLD}" stroke-width="9"/>'
+    body += shaded("sn", ellipse_d(c, c, 80, 80), GOLD, GOLD_D, -10, -10)
+    body += highlight(ellipse_d(c - 32, c - 34, 20, 13), 0.5)
+    return svg(S, S, "The sun for the title's sky.", body)
+
+
 def buttons_and_sky():
     return [("Map_Arrow_Left", arrow_button("Left")), ("Map_Arrow_Right", arrow_button("Right")),
-            ("Map_Cloud_0", cloud(0)), ("Map_Cloud_1", cloud(1)), ("Map_Sparkle", sparkle_svg())]
+            ("Map_Cloud_0", cloud(0)), ("Map_Cloud_1", cloud(1)), ("Map_Sparkle", sparkle_svg()),
+            ("Map_Balloon", balloon()), ("Map_Sun", sun())]

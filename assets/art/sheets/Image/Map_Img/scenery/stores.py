@@ -8,8 +8,9 @@ BASE_GAP = 36
 
 
 class Door:
-    def __init__(self, w, h, fill, dark, trim, window="round", arch=True):
+    def __init__(self, w, h, fill, dark, trim, window="round", arch=True, treats=("#ff8fb1", "#7fe0c4", "#ffb238")):
         self.w, self.h, self.fill, self.dark, self.trim = w, h, fill, dark, trim
+        self.treats = treats
         self.window, self.arch = window, arch
 
     def outline_d(self, cx, base):
@@ -59,10 +60,16 @@ class Door:
         out += f'<clipPath id="{pid}in"><path d="{d}"/></clipPath>'
         out += f'<path d="{d}" fill="{LIGHT}"/>'
         out += f'<g clip-path="url(#{pid}in)">'
-        # a glimpse of the shop: a counter and three scoops on it
-        out += f'<path d="{rect_d(x0 - 10, base - self.h * 0.3, self.w + 20, self.h * 0.34)}" fill="{LIGHT_D}"/>'
-        for i, c in enumerate(("#ff8fb1", "#7fe0c4", "#ffb238")):
-            out += f'<circle cx="{x0 + self.w * (0.25 + 0.25 * i):.1f}" cy="{base - self.h * 0.33:.1f}" r="{self.w * 0.09:.1f}" fill="{c}" stroke="{OUT}" stroke-width="3"/>'
+        # a glimpse of the shop: a lamp, a counter and three of its flavours on cones
+        out += f'<path d="M{cx} {base - self.h} V{base - self.h * 0.72}" stroke="{OUT}" stroke-width="3"/>'
+        out += f'<circle cx="{cx}" cy="{base - self.h * 0.68:.1f}" r="{self.w * 0.07:.1f}" fill="#ffffff" stroke="{OUT}" stroke-width="3"/>'
+        ct = base - self.h * 0.3
+        for i, c in enumerate(self.treats):
+            x = x0 + self.w * (0.25 + 0.25 * i)
+            r = self.w * 0.085
+            out += f'<path d="M{x - r} {ct - r * 0.9:.1f} L{x + r} {ct - r * 0.9:.1f} L{x} {ct + 2:.1f} Z" fill="{WAFER}" stroke="{OUT}" stroke-width="3"/>'
+            out += f'<circle cx="{x:.1f}" cy="{ct - r * 1.5:.1f}" r="{r:.1f}" fill="{c}" stroke="{OUT}" stroke-width="3"/>'
+        out += f'<path d="{rect_d(x0 - 10, ct, self.w + 20, self.h * 0.34)}" fill="{LIGHT_D}" stroke="{OUT}" stroke-width="3"/>'
         out += (f'<path d="M{cx - self.w * 0.1} {base - self.h} L{cx + self.w * 0.5} {base - self.h} '
                 f'L{cx + self.w * 0.2} {base} L{cx - self.w * 0.5} {base} Z" fill="#ffffff" fill-opacity="0.35"/>')
         out += '</g>'
@@ -120,7 +127,8 @@ def store1(p="s1"):
     W, H = 560, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(120, 184, FLAVOUR["Straw"][0], FLAVOUR["Straw"][1], WAFER, "round")
+    door = Door(120, 184, FLAVOUR["Straw"][0], FLAVOUR["Straw"][1], WAFER, "round",
+                treats=(FLAVOUR["Straw"][0], FLAVOUR["Mint"][0], FLAVOUR["Mango"][0]))
     o = ground_shadow(cx, base, 240)
     # the giant cone on the roof, behind the awning
     o += cone(p + "cn", cx, 236, 92, 210)
@@ -130,7 +138,6 @@ def store1(p="s1"):
     o += scoop(p + "sc2", cx, 150, 82, *FLAVOUR["Straw"],
                marks="".join(f'<path d="M{cx + dx} {150 + dy} q4 -9 8 0 q-4 6 -8 0 Z" fill="#ffd1dc"/>'
                              for dx, dy in ((-50, -30), (-10, -64), (30, -26), (50, -56), (-30, -8), (12, -4))))
-    o += cherry(cx + 8, 40, 22, 4) if False else ""
     # sprinkles on the top scoop
     for dx, dy, c, a in ((-30, -92, "#74c0fc", 30), (10, -100, GOLD, -20), (36, -80, "#8ce99a", 60),
                          (-8, -76, "#ffffff", 80), (-44, -64, "#b197fc", -40)):
@@ -152,8 +159,7 @@ def store1(p="s1"):
         o += window_pane(f"{p}w{i}", x, 548, 94, 100, 16,
                          inside=scoops_inside(x, 548, 94, 100, ("#ff8fb1", "#fff1b8") if i == 0 else ("#8b5a3c", "#ffb238")))
         o += window_sill(x, 646, 94, WAFER)
-    door_str = door.closed(p + "dr", cx, base)
-    o += door_str
+    o += door.closed(p + "dr", cx, base)
     # awning: pink and white stripes
     o += scallops(74, 486, 500, 9, 14, None, 6, 430, ("#ff8fb1", "#ffffff"), p + "aw")
     # round badge with a cone in the middle of the awning
@@ -171,7 +177,8 @@ def store2(p="s2"):
     W, H = 600, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(124, 188, "#e8364f", "#b81f37", "#ffffff", "heart")
+    door = Door(124, 188, "#e8364f", "#b81f37", "#ffffff", "heart",
+                treats=(FLAVOUR["Straw"][0], FLAVOUR["Cherry"][0], FLAVOUR["Vanilla"][0]))
     o = ground_shadow(cx, base, 250)
     # leaves and stalk on the top of the strawberry dome
     o += shape(f"M{cx - 8} 150 Q{cx - 14} 90 {cx + 26} 58", "none", 12)
@@ -221,7 +228,8 @@ def store3(p="s3"):
     W, H = 580, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(118, 180, "#4fbf9f", "#2f9a7c", "#ffffff", "diamond")
+    door = Door(118, 180, "#4fbf9f", "#2f9a7c", "#ffffff", "diamond",
+                treats=(FLAVOUR["Mint"][0], FLAVOUR["Jew"][0], FLAVOUR["Jew"][1]))
     o = ground_shadow(cx, base, 240)
     # tall roof with scalloped tiles
     roof = f"M56 458 L{cx} 150 L524 458 Z"
@@ -262,7 +270,8 @@ def store4(p="s4"):
     W, H = 600, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(126, 186, CREAM, CREAM_D, WAFER, "square", arch=False)
+    door = Door(126, 186, CREAM, CREAM_D, WAFER, "square", arch=False,
+                treats=(FLAVOUR["Choco"][0], FLAVOUR["Spicy"][0], FLAVOUR["Cherry"][0]))
     o = ground_shadow(cx, base, 250)
     # chimney with a flame puff
     o += shaded(p + "ch", rect_d(404, 214, 70, 170, 6), CHILLI, "#b81f0a", -10, 0)
@@ -306,7 +315,8 @@ def store5(p="s5"):
     W, H = 540, 800
     base = H - BASE_GAP
     cx = W / 2
-    door = Door(118, 176, "#b197fc", "#9273f0", GOLD, "star")
+    door = Door(118, 176, "#b197fc", "#9273f0", GOLD, "star",
+                treats=(RAINBOW[0], RAINBOW[2], RAINBOW[4]))
     o = ground_shadow(cx, base, 230)
     # the striped tower
     tower = rect_d(150, 250, 240, 420, 20)
@@ -332,7 +342,7 @@ def store5(p="s5"):
     o += f'<g clip-path="url(#{p}sp)"><path d="{spire}" fill="#b197fc" transform="translate(-18 0)"/>'
     o += "".join(f'<path d="{star_d(x, y, 9, 0.45)}" fill="{GOLD}"/>' for x, y in ((220, 200), (300, 160), (250, 120), (330, 210)))
     o += f'</g><path d="{spire}" fill="none" {stroke(6)}/>'
-    o += shape(star_d(cx, 44, 40, 0.48), GOLD, 6) + highlight(ellipse_d(cx - 10, 34, 8, 6), 0.6)
+    o += shape(star_d(cx, 48, 36, 0.48), GOLD, 6) + highlight(ellipse_d(cx - 9, 39, 7, 5), 0.6)
     o += sparkle(cx - 70, 40, 14) + sparkle(cx + 64, 86, 11)
     # the wide base with clouds
     basebox = rect_d(96, 600, 348, base - 600, 16)
