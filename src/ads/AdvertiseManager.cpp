@@ -74,6 +74,7 @@ void AdvertiseManager::OnEnable() {
     if (adManager != this) return;
     using Event = engine::Ads::Event;
     auto& ads = engine::Ads::Current();
+    subscribedTo_ = &ads;
     subscriptions_.push_back(
         ads.Subscribe(Event::InterstitialCompleted,
                       [this](int, const std::string&) { OnInterstitialCompleted(); }));
@@ -85,7 +86,10 @@ void AdvertiseManager::OnEnable() {
 }
 
 void AdvertiseManager::OnDisable() {
-    for (int id : subscriptions_) engine::Ads::Current().Unsubscribe(id);
+    // A facade replaced meanwhile took its subscriptions with it.
+    if (subscribedTo_ == &engine::Ads::Current())
+        for (int id : subscriptions_) subscribedTo_->Unsubscribe(id);
+    subscribedTo_ = nullptr;
     subscriptions_.clear();
 }
 

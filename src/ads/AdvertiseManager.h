@@ -10,6 +10,7 @@
 #include "engine/services/SystemLanguage.h"
 
 namespace engine {
+class Ads;
 class GameObject;
 class Dropdown;
 }  // namespace engine
@@ -88,5 +89,7 @@ private:
     engine::Routine ADCoolRoutine();
     engine::Routine NoticePopupRoutine(float second, engine::Ref<engine::GameObject> target);
 
+    // The facade subscribed to, and the subscriptions there.
+    engine::Ads* subscribedTo_ = nullptr;
     std::vector<int> subscriptions_;
 };
