@@ -1,11 +1,11 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "data/DataTypes.h"
 #include "effects/EffectTypes.h"
-#include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "frontend/CraftPopup.h"
-#include "frontend/StoreFinder.h"
+#include "frontend/FrontendTypes.h"
 #include "input/InputTypes.h"
 #include "launcher/LauncherTypes.h"
 #include "making/MakingTypes.h"
@@ -21,8 +21,9 @@ void RegisterGameTypes() {
     RegisterInputTypes();
     RegisterEffectTypes();
     RegisterShopTypes();
+    RegisterAdsTypes();
     RegisterMakingTypes();
     RegisterCraftPopupTypes();
-    engine::Types::Register<StoreFinder>("StoreFinder");
+    RegisterFrontendTypes();
     RegisterLauncherTypes();
 }

@@ -29,8 +29,8 @@ void KelvanoLoader::Awake() {
     starter->RunKelvano();
     KelvanoLauncher& lc = KelvanoLauncher::Instance();
     if (!lc._webView || !lc._webView->GetVisibility()) {
-        passed_ = true;
         spdlog::info("[KELVANO] no portal page in this run: the start-up gate passes");
+        KelvanoStarted();
         return;
     }
     engine::DontDestroyOnLoad(&gameObject());

@@ -140,19 +140,23 @@ TEST(LauncherWithoutInstance, ScreenCallsLogTheirErrorAndChangeNothing) {
 
 namespace {
 
-TEST(HeadlessGate, PassesAtOnceSaysSoAndLeavesTheSplashToItsOwnFlow) {
+TEST(HeadlessGate, OpensAfterTheLogoPassesAtOnceSaysSoAndStartsTheGame) {
     RegisterGameTypes();
     KelvanoLauncher::Shutdown();
     engine::LogCapture log;
     engine::testing::Driver game;
     game.LoadScene("Splash");
+    const std::string passes = "[KELVANO] no portal page in this run: the start-up gate passes";
+    const auto logged = [&] {
+        const auto texts = log.texts();
+        return std::find(texts.begin(), texts.end(), passes) != texts.end();
+    };
     game.Step(10);
-    const auto texts = log.texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(),
-                        "[KELVANO] no portal page in this run: the start-up gate passes"),
-              texts.end());
+    EXPECT_FALSE(logged()) << "the gate waits for the logo";
+    EXPECT_TRUE(
+        game.RunUntil([&] { return game.runtime().activeScene().name() == "LoadingScene"; }, 8));
+    EXPECT_TRUE(logged());
     EXPECT_EQ(engine::GameObject::Find("KELVANO WEBVIEW"), nullptr);
-    EXPECT_EQ(game.runtime().activeScene().name(), "Splash");
     EXPECT_TRUE(log.errors().empty()) << ::testing::PrintToString(log.errors());
     KelvanoLauncher::Shutdown();
 }

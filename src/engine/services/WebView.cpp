@@ -4,7 +4,9 @@
 #include <dlfcn.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +15,11 @@
 
 namespace engine {
 namespace {
+
+std::vector<const WebView*>& OpenViews() {
+    static std::vector<const WebView*> views;
+    return views;
+}
 
 std::filesystem::path ExecutableDir() {
     std::error_code ec;
@@ -84,8 +91,10 @@ bool WebView::Init(Handlers handlers, bool transparent) {
     const IcecreamWebViewEvents events{this, OnMessage, OnLoadFailed};
     const std::string bundle = (Runtime::Current().options().assets / "portal").string();
     view_ = Plugin()->create(&events, transparent ? 1 : 0, GameWindowId(), bundle.c_str());
+    if (!view_) return false;
+    OpenViews().push_back(this);
     Follow();
-    return view_ != nullptr;
+    return true;
 }
 
 void WebView::LoadURL(const std::string& url) {
@@ -107,6 +116,12 @@ void WebView::SetVisibility(bool visible) {
 }
 
 bool WebView::GetVisibility() const { return view_ && Plugin()->visible(view_); }
+
+bool WebView::AnyShown() {
+    const auto& views = OpenViews();
+    return std::any_of(views.begin(), views.end(),
+                       [](const WebView* v) { return v->GetVisibility(); });
+}
 
 void WebView::EvaluateJS(const std::string& js) {
     if (view_) Plugin()->evaluate(view_, js.c_str());
@@ -137,6 +152,7 @@ void WebView::Follow() {
 void WebView::Close() {
     handlers_ = {};
     if (!view_) return;
+    std::erase(OpenViews(), this);
     Plugin()->destroy(view_);
     view_ = nullptr;
 }

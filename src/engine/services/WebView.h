@@ -25,6 +25,9 @@ public:
     // Whether this run can show a web view: a windowed run whose plugin loads and reaches
     // the display. Asked once; the answer stays.
     static bool Available();
+    // Whether a page is showing over the game: the game window losing its focus to it is
+    // still the game.
+    static bool AnyShown();
 
     // False (and a log line) when no view can be made.
     bool Init(Handlers handlers, bool transparent);
