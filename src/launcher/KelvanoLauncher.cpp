@@ -5,6 +5,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -113,6 +114,30 @@ std::string KelvanoLauncher::GetAccountNickName() {
     return Instance().account_.Get(KelvanoAccount::kAccountNick);
 }
 
+namespace {
+
+// The token rides in the page address: only to the bundled page, an https server or a server
+// on this machine, never in the clear across a network.
+bool IsLoopbackHttp(const std::string& base) {
+    constexpr std::string_view scheme = "http://";
+    if (base.rfind(scheme, 0) != 0) return false;
+    const std::string_view rest = std::string_view(base).substr(scheme.size());
+    for (std::string_view host : {"127.0.0.1", "localhost", "[::1]"}) {
+        if (rest.substr(0, host.size()) != host) continue;
+        if (rest.size() == host.size() ||
+            std::string_view(":/?#").find(rest[host.size()]) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+bool CarriesTokenSafely(const std::string& base) {
+    return base.rfind(KelvanoLauncher::kBundledPortal, 0) == 0 || base.rfind("https://", 0) == 0 ||
+           IsLoopbackHttp(base);
+}
+
+}  // namespace
+
 std::string KelvanoLauncher::PageAddress() {
     KelvanoLauncher& lc = Instance();
     std::string base = kBundledPortal;
@@ -125,8 +150,13 @@ std::string KelvanoLauncher::PageAddress() {
             "the bundled page");
         base = kBundledPortal;
     }
+    std::string token = GetAccountToken();
+    if (token != "-" && !CarriesTokenSafely(base)) {
+        spdlog::warn("[KELVANO] the portal is a plain http server: the page gets no token");
+        token = "-";
+    }
     return BuildPortalPageAddress(
-        base, {lc.productId, GetAccountToken(), GetAccountNo(), lc.optionFlag, lc.curLanguage});
+        base, {lc.productId, token, GetAccountNo(), lc.optionFlag, lc.curLanguage});
 }
 
 void KelvanoLauncher::SetLogoutCallback(Callback cb) {

@@ -1,5 +1,6 @@
 // Where the account lands: the tokens only in the keyring (or, without one, only in memory
 // for this run), the rest in the settings store.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -110,6 +111,21 @@ TEST_F(AccountTest, ThePageAddressCarriesTheStoredAccount) {
     EXPECT_EQ(KelvanoLauncher::PageAddress(),
               "icecream-portal://bundle/sdk3/index?pid=icecream&tok=t%2F1&ano=5&plf=1"
               "&opt=2147483639&language=23&browser=1&ort=1");
+}
+
+TEST_F(AccountTest, TheTokenTravelsOnlyToTheBundledPageAnHttpsOrALocalServer) {
+    Send("tok", "t1");
+    auto& settings = game.runtime().settings();
+    const std::pair<const char*, const char*> cases[] = {
+        {"icecream-portal://bundle", "tok=t1&"},       {"https://portal.example", "tok=t1&"},
+        {"http://127.0.0.1:8080", "tok=t1&"},          {"http://localhost:8080", "tok=t1&"},
+        {"http://portal.example", "tok=-&"},           {"http://127.0.0.1.example", "tok=-&"},
+        {"http://localhost@portal.example", "tok=-&"},
+    };
+    for (const auto& [setting, expected] : cases) {
+        settings.SetString(KelvanoLauncher::kPortalAddressKey, setting);
+        EXPECT_THAT(KelvanoLauncher::PageAddress(), ::testing::HasSubstr(expected)) << setting;
+    }
 }
 
 TEST_F(LauncherTest, ThePortalAddressSettingTakesOnlyWebServersOrTheBundledPage) {
