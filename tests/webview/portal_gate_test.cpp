@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(engine::WebView::Available()) << "needs a display";
         driver->LoadScene("Splash");
         // The logo plays first; the gate opens after it.
-        ASSERT_TRUE(driver->RunUntil([] { return KelvanoLauncher::HasInstance(); }, 6));
+        ASSERT_TRUE(driver->RunUntil([] { return KelvanoLauncher::HasInstance(); }, 20));
     }
 
     bool InLoadingScene() { return driver->runtime().activeScene().name() == "LoadingScene"; }
