@@ -10,6 +10,7 @@
 #include "shop/CustomerManager.h"
 #include "shop/CustomerObject.h"
 #include "shop/DrawOrderObject.h"
+#include "shop/GuideHand_Object.h"
 #include "shop/RewardRecovery_Object.h"
 #include "shop/Reward_Object.h"
 #include "shop/StageClearUIController.h"
@@ -31,4 +32,5 @@ void RegisterShopTypes() {
     Types::Register<PopupInit>("PopupInit");
     Types::Register<DelayToDisable>("DelayToDisable");
     Types::Register<ActiveGameObject>("ActiveGameObject");
+    Types::Register<GuideHand_Object>("GuideHand_Object");
 }
