@@ -137,6 +137,7 @@ TEST_F(GuideHand, FirstStageEverGuidesEachStepOfTheFirstOrder) {
         << "shown at once on the first stage ever, after " << seating << " s";
     const std::string container = order().container;
     ExpectPointingAt("Shelf_" + container, "Tap");
+    game->Screenshot(::testing::TempDir() + "guide_hand_shelf.png");
     EXPECT_EQ(game->runtime().settings().GetInt(GuideHand_Object::kSeenKey), 1);
 
     // The tap lands on the shelf item under the hand, and hides the hand.
@@ -154,6 +155,7 @@ TEST_F(GuideHand, FirstStageEverGuidesEachStepOfTheFirstOrder) {
     for (const std::string& flavour : order().iceCreamList) {
         EXPECT_NEAR(UntilShown(), 7.0f, 0.05f) << flavour;
         ExpectPointingAt("Tub_" + flavour, "Tap");
+        game->Screenshot(::testing::TempDir() + "guide_hand_tub.png");
         Scoop(flavour);
     }
     for (int spoons = 0; spoons < order().spoonCount; ++spoons) {
@@ -170,6 +172,8 @@ TEST_F(GuideHand, FirstStageEverGuidesEachStepOfTheFirstOrder) {
     // Complete: the hand drags from the container on the rack to the customer.
     EXPECT_NEAR(UntilShown(), 7.0f, 0.05f);
     ExpectPointingAt(container, "Drag");
+    game->RunFor(0.9f);
+    game->Screenshot(::testing::TempDir() + "guide_hand_drag.png");
     SecondsUntil([&] { return Touches(HandAt(), "BuyArea"); }, 2);
     EXPECT_EQ(Gesture(), "Drag") << "the hand reached the customer within one loop";
     const engine::Vec2 customer = WorldTouchPoint("BuyArea");
