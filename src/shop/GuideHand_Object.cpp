@@ -11,6 +11,7 @@
 #include "framework/InputAPI.h"
 #include "framework/ObjectAPI.h"
 #include "framework/TaviSingleton.h"
+#include "frontend/CraftPopup.h"
 #include "making/ContainerShelf.h"
 #include "making/IceCreamContainer.h"
 #include "making/IceCreamRackObject.h"
@@ -69,6 +70,12 @@ const engine::GameObject* TubOf(const std::string& flavour) {
 const engine::GameObject* SpoonHolder() {
     auto* holder = TaviAPI::ObjectAPI::FindObject<Spoon_TouchObject>();
     return holder ? Usable(&holder->gameObject()) : nullptr;
+}
+
+// The close-up popup takes the touches while it is open; what lies under it is out of reach.
+bool CraftPopupOpen() {
+    const engine::GameObject* popup = engine::GameObject::Find("CraftPopup");
+    return popup && popup->GetComponent<InitCraftPopup>();
 }
 
 // The first ordered flavour the record does not hold yet, counting repeats; empty when none.
@@ -152,7 +159,7 @@ void GuideHand_Object::PassiveUpdate() {
     const Progress now = ReadProgress();
     auto* customers = TaviSingleton::FindInstance<CustomerManager>();
     const Step step = NextStep();
-    if (!(now == progress_) || (customers && customers->IsWorking()) ||
+    if (!(now == progress_) || (customers && customers->IsWorking()) || CraftPopupOpen() ||
         step.gesture == Gesture::None) {
         progress_ = now;
         idleTime_ = 0;

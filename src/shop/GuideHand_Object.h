@@ -17,7 +17,8 @@ class BuyObject;
 // the shelf item of the ordered container, the tub of the next missing flavour, the spoon
 // holder, or a drag from the rack to the customer. It shows at once on the player's first
 // stage ever and after `idleDelay` seconds without progress (a container placed, a scoop or
-// spoon added, an ice cream served); any touch hides it. It has no collider, so touches reach
+// spoon added, an ice cream served); any touch hides it, and it stays away while the craft
+// popup is open. It has no collider, so touches reach
 // what lies under it.
 class GuideHand_Object : public ObjectBase {
 public:

@@ -206,4 +206,17 @@ TEST_F(GuideHand, ALaterRunWaitsForIdlenessAndAnyTouchPutsTheWaitBack) {
     ExpectPointingAt("Shelf_" + order().container, "Tap");
 }
 
+TEST_F(GuideHand, StaysAwayWhileTheCraftPopupIsOpen) {
+    UntilShown();
+    game->Tap(game->ScreenPointOf("OpenCraftPopup"));
+    ASSERT_TRUE(game->Find("CraftPopup").activeSelf());
+    game->RunFor(10);
+    EXPECT_FALSE(guide().IsShowing()) << "the popup covers what the hand would point at";
+
+    game->Tap(game->ScreenPointOf("Close"));
+    ASSERT_EQ(engine::GameObject::Find("CraftPopup"), nullptr);
+    EXPECT_NEAR(UntilShown(), 7.0f, 0.05f) << "the wait starts when the popup closes";
+    ExpectPointingAt("Shelf_" + order().container, "Tap");
+}
+
 }  // namespace
