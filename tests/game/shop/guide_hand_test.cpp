@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameTypes.h"
 #include "engine/anim/Animator.h"
@@ -45,7 +46,8 @@ protected:
         game.reset();
         TaviAPI::ObjectAPI::GetTaviObjectList().clear();
         TaviGameInstance::beforeStageName.reset();
-        engine::Random::InitState(11);
+        // The first customer asks for a cup of Cheese, Cheese and Mint with one spoon.
+        engine::Random::InitState(4);
         auto options = engine::testing::Driver::Headless();
         options.dataDir = dataDir;
         game = std::make_unique<engine::testing::Driver>(options);
@@ -136,6 +138,9 @@ TEST_F(GuideHand, FirstStageEverGuidesEachStepOfTheFirstOrder) {
     ASSERT_TRUE(guide().IsShowing())
         << "shown at once on the first stage ever, after " << seating << " s";
     const std::string container = order().container;
+    ASSERT_EQ(container, "Cup");
+    ASSERT_EQ(order().iceCreamList, (std::vector<std::string>{"Cheese", "Cheese", "Mint"}));
+    ASSERT_EQ(order().spoonCount, 1);
     ExpectPointingAt("Shelf_" + container, "Tap");
     game->Screenshot(::testing::TempDir() + "guide_hand_shelf.png");
     EXPECT_EQ(game->runtime().settings().GetInt(GuideHand_Object::kSeenKey), 1);
