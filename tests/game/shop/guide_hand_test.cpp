@@ -157,22 +157,21 @@ TEST_F(GuideHand, FirstStageEverGuidesEachStepOfTheFirstOrder) {
         << "the hand let the tap through to the shelf";
 
     // Each useful step starts the wait anew; after it the hand points at what comes next.
-    for (const std::string& flavour : order().iceCreamList) {
-        EXPECT_NEAR(UntilShown(), 7.0f, 0.05f) << flavour;
-        ExpectPointingAt("Tub_" + flavour, "Tap");
-        game->Screenshot(::testing::TempDir() + "guide_hand_tub.png");
-        Scoop(flavour);
+    EXPECT_NEAR(UntilShown(), 7.0f, 0.05f);
+    ExpectPointingAt("Tub_Cheese", "Tap");
+    game->Screenshot(::testing::TempDir() + "guide_hand_tub.png");
+    // Scoops count in any order: after a Mint first, the two Cheese are still missing.
+    Scoop("Mint");
+    for (int cheese = 0; cheese < 2; ++cheese) {
+        EXPECT_NEAR(UntilShown(), 7.0f, 0.05f) << "cheese " << cheese;
+        ExpectPointingAt("Tub_Cheese", "Tap");
+        Scoop("Cheese");
     }
-    for (int spoons = 0; spoons < order().spoonCount; ++spoons) {
-        EXPECT_NEAR(UntilShown(), 7.0f, 0.05f) << "spoon " << spoons;
-        ExpectPointingAt("SpoonHolder", "Tap");
-        game->Tap(game->ScreenPointOf("SpoonHolder"));
-        SecondsUntil(
-            [&] {
-                return customers().craftOrderData->spoonCount > spoons && !customers().IsWorking();
-            },
-            3);
-    }
+    EXPECT_NEAR(UntilShown(), 7.0f, 0.05f) << "the spoon";
+    ExpectPointingAt("SpoonHolder", "Tap");
+    game->Tap(game->ScreenPointOf("SpoonHolder"));
+    SecondsUntil(
+        [&] { return customers().craftOrderData->spoonCount == 1 && !customers().IsWorking(); }, 3);
 
     // Complete: the hand drags from the container on the rack to the customer.
     EXPECT_NEAR(UntilShown(), 7.0f, 0.05f);
