@@ -19,12 +19,11 @@
 #include "making/Spoons.h"
 #include "making/Tubs.h"
 #include "shop/BuyObject.h"
-#include "shop/CustomerBase.h"
 #include "shop/CustomerManager.h"
 #include "shop/CustomerObject.h"
 
 namespace {
-// A hand pointing somewhere the child never sees it move to is worse than a restart.
+// A target that moved this far gets the gesture afresh where it is now.
 constexpr float kRetargetDistance = 0.5f;
 // The part of a drag loop in which the hand travels: it presses first and lifts after.
 constexpr float kDragStart = 0.2f;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "data/OrderData.h"
 #include "engine/anim/Animator.h"
@@ -18,8 +17,7 @@ class BuyObject;
 // holder, or a drag from the rack to the customer. It shows at once on the player's first
 // stage ever and after `idleDelay` seconds without progress (a container placed, a scoop or
 // spoon added, an ice cream served); any touch hides it, and it stays away while the craft
-// popup is open. It has no collider, so touches reach
-// what lies under it.
+// popup is open. It has no collider, so touches reach what lies under it.
 class GuideHand_Object : public ObjectBase {
 public:
     // Set once the hand has been shown on a first stage.
