@@ -7,6 +7,7 @@
 #include "frontend/CraftPopup.h"
 #include "frontend/StoreFinder.h"
 #include "input/InputTypes.h"
+#include "launcher/LauncherTypes.h"
 #include "making/MakingTypes.h"
 #include "objects/ObjectTypes.h"
 #include "shop/ShopTypes.h"
@@ -23,4 +24,5 @@ void RegisterGameTypes() {
     RegisterMakingTypes();
     RegisterCraftPopupTypes();
     engine::Types::Register<StoreFinder>("StoreFinder");
+    RegisterLauncherTypes();
 }
