@@ -1,10 +1,11 @@
 #include "engine/render/Texture.h"
 
-#include <SDL_image.h>
+#include <spdlog/spdlog.h>
 
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ResourcePath.h"
 
@@ -13,6 +14,32 @@ namespace engine {
 Texture::Texture(std::string path, TextureHandle texture, int width, int height)
     : path_(std::move(path)), texture_(std::move(texture)), width_(width), height_(height) {}
 
+Texture::Texture(std::string path, std::filesystem::path file, int width, int height,
+                 RenderSystem& render)
+    : path_(std::move(path)),
+      file_(std::move(file)),
+      render_(&render),
+      texture_(render.Adopt(nullptr)),
+      width_(width),
+      height_(height) {}
+
+void Texture::Decode() const {
+    const std::filesystem::path file = std::exchange(file_, {});
+    // A renderer gone takes its textures with it: nothing to decode into.
+    if (!texture_.rendererAlive()) return;
+    try {
+        const SurfacePtr surface = DecodeImage(file);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(render_->renderer(), surface.get());
+        if (!t) throw ContentError(file.string(), std::string("no texture: ") + SDL_GetError());
+        texture_ = render_->Adopt(t);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // Art is drawn at 100 pixels a unit onto windows of any size: filter when scaling.
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    } catch (const ContentError& e) {
+        spdlog::error("{}", e.what());
+    }
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     RenderSystem& render = Runtime::Current().render();
     return render.textures().Get(path, [&] {
@@ -20,18 +47,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         if (!StaysInside(relative)) throw ContentError(relative, "not a path inside the assets");
         const auto file = Resources::Current().Find(relative);
         if (file.empty()) throw ContentError(relative, "no such image");
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_Load(file.c_str()),
-                                                                     SDL_FreeSurface);
-        if (!surface)
-            throw ContentError(file.string(),
-                               std::string("cannot read the image: ") + IMG_GetError());
-        SDL_Texture* t = SDL_CreateTextureFromSurface(render.renderer(), surface.get());
-        if (!t) throw ContentError(file.string(), std::string("no texture: ") + SDL_GetError());
-        TextureHandle handle = render.Adopt(t);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        // Art is drawn at 100 pixels a unit onto windows of any size: filter when scaling.
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        return std::make_shared<Texture>(path, std::move(handle), surface->w, surface->h);
+        const ImageSize size = ReadImageSize(file);
+        return std::make_shared<Texture>(path, file, size.width, size.height, render);
     });
 }
 

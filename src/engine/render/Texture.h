@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,17 +10,31 @@
 
 namespace engine {
 
-// A loaded image on the GPU (or in the software renderer), shared by every sprite cut from it.
+class RenderSystem;
+
+// An image on the GPU (or in the software renderer), shared by every sprite cut from it.
+// A loaded picture knows its size from the file's header and is decoded when first drawn,
+// so a scene pays only for what it shows; the decoded pixels are freed once uploaded.
 class Texture {
 public:
     // "Image/Shop/purse" loads Resources/Image/Shop/purse.png from the asset roots. Cached
     // while anything holds it; throws ContentError naming the file when missing or unreadable.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // A texture already made.
     Texture(std::string path, TextureHandle texture, int width, int height);
+    // A picture of `render`'s, decoded from `file` on first use.
+    Texture(std::string path, std::filesystem::path file, int width, int height,
+            RenderSystem& render);
 
     const std::string& path() const { return path_; }
-    // Null once the renderer that made it is gone.
-    SDL_Texture* sdl() const { return texture_.get(); }
+    // Decodes the picture on first call. Null once the renderer that made it is gone, and
+    // when the picture cannot be decoded (logged once).
+    SDL_Texture* sdl() const {
+        if (!file_.empty()) Decode();
+        return texture_.get();
+    }
+    // False until the picture has been decoded (or found broken).
+    bool decoded() const { return file_.empty(); }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -33,8 +48,13 @@ public:
     }
 
 private:
+    // Decoding is how the picture comes to be, not a change anyone sees: sdl() stays const.
+    void Decode() const;
+
     std::string path_;
-    TextureHandle texture_;
+    mutable std::filesystem::path file_;  // empty once decoded
+    RenderSystem* render_ = nullptr;
+    mutable TextureHandle texture_;
     int width_, height_;
     SDL_Color mod_{255, 255, 255, 255};
 };

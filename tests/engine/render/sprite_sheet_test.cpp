@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "RenderFixture.h"
 #include "engine/content/ContentError.h"
 #include "engine/render/Sprite.h"
-#include "RenderFixture.h"
+#include "engine/services/LogCapture.h"
 
 namespace render_test {
 namespace {
@@ -35,6 +36,42 @@ TEST_F(SpriteSheets, LonePngIsOneCentredSpriteNamedAfterTheFile) {
     EXPECT_EQ(plain->pixelsPerUnit(), 100);
     EXPECT_EQ(plain->rect().w, 10);
     EXPECT_EQ(Sprite::Load(plain->path()), plain);
+}
+
+// Loading reads a picture's header only; the pixels are decoded by the first draw, once.
+TEST_F(SpriteSheets, PicturesAreDecodedWhenFirstDrawnAndOnlyThen) {
+    AddCamera();
+    const auto unseen = Sprite::Load("Test/quad");
+    const auto drawn = AddSprite("Test/blocks#red");
+    EXPECT_FALSE(drawn->sprite->texture()->decoded());
+    EXPECT_EQ(drawn->sprite->texture()->width(), 80) << "the size comes from the header";
+
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kRed));
+    EXPECT_TRUE(drawn->sprite->texture()->decoded());
+    EXPECT_FALSE(unseen->texture()->decoded()) << "a sheet nobody draws stays undecoded";
+
+    SDL_Texture* uploaded = drawn->sprite->texture()->sdl();
+    AddSprite("Test/blocks#white", {0.5f, 0});
+    DrawWorld();
+    EXPECT_EQ(Sprite::Load("Test/blocks#white")->texture()->sdl(), uploaded)
+        << "every sprite of the sheet draws from the one upload";
+}
+
+// A picture whose header reads but whose pixels do not: logged once, drawn as nothing.
+TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
+    const auto file = assets.root() / "Resources" / "Bad" / "truncated.png";
+    WritePng(file, 20, 20, {{{0, 0, 20, 20}, kRed}});
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 20);
+    AddCamera();
+    const auto* r = AddSprite("Bad/truncated");
+    EXPECT_EQ(r->sprite->rect().w, 20);
+
+    engine::LogCapture log;
+    DrawWorld();
+    DrawWorld();
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("truncated.png"), std::string::npos) << log.errors()[0];
+    EXPECT_EQ(r->sprite->texture()->sdl(), nullptr);
 }
 
 // Each broken case must name the file at fault and what is wrong with it.
