@@ -14,10 +14,10 @@ namespace engine {
 
 namespace {
 constexpr int kFrequency = 44100;
-// The device thread is joined on close after up to two buffers; headless nobody listens, so
-// a short buffer keeps every test's shutdown quick. Windowed, 1024 frames (23 ms) is safe
+// Closing waits for the device thread to sleep out two buffers; headless nobody listens, so
+// a buffer of 1.5 ms keeps every headless run's shutdown (and every test's) quick. Windowed, 1024 frames (23 ms) is safe
 // against underruns and still quick enough for tap feedback.
-constexpr int kHeadlessBufferFrames = 256;
+constexpr int kHeadlessBufferFrames = 64;
 constexpr int kWindowedBufferFrames = 1024;
 constexpr const char* kExtensions[] = {".ogg", ".wav"};
 }  // namespace
