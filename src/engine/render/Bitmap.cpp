@@ -6,14 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/ImageFile.h"
+
 namespace engine {
 
 namespace {
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // A surface over the image's own pixels; SDL_image only reads them.
 SurfacePtr View(const Bitmap& image) {
@@ -54,6 +51,10 @@ SDL_RWops* AppendingStream(std::vector<std::uint8_t>& out) {
 void Bitmap::SavePNG(const std::filesystem::path& file) const {
     if (IMG_SavePNG(View(*this).get(), file.c_str()) != 0)
         throw std::runtime_error(file.string() + ": cannot write the PNG: " + IMG_GetError());
+}
+
+void Bitmap::SaveQOI(const std::filesystem::path& file) const {
+    WriteQoi(file, width, height, pixels.data());
 }
 
 std::vector<std::uint8_t> Bitmap::EncodePNG() const {

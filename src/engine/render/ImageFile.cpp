@@ -3,10 +3,17 @@
 #include <spng.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#define QOI_IMPLEMENTATION
+#define QOI_NO_STDIO
+#include <qoi.h>
 
 #include "engine/content/ContentError.h"
 
@@ -16,6 +23,7 @@ namespace {
 
 // Larger than any texture a renderer takes; also bounds what a broken header can ask for.
 constexpr std::uint32_t kMaxSide = 16384;
+constexpr std::size_t kQoiHeaderSize = 14;
 
 struct ContextFree {
     void operator()(spng_ctx* c) const { spng_ctx_free(c); }
@@ -25,6 +33,60 @@ using ContextPtr = std::unique_ptr<spng_ctx, ContextFree>;
 ContentError Unreadable(const std::filesystem::path& file, const std::string& why) {
     return ContentError(file.string(), "cannot read the image: " + why);
 }
+
+bool IsQoi(const std::filesystem::path& file) { return file.extension() == ".qoi"; }
+
+std::vector<char> ReadBytes(const std::filesystem::path& file, std::size_t limit = SIZE_MAX) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw Unreadable(file, "cannot open the file");
+    std::vector<char> bytes;
+    if (limit == SIZE_MAX) {
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    } else {
+        bytes.resize(limit);
+        in.read(bytes.data(), static_cast<std::streamsize>(limit));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    return bytes;
+}
+
+SurfacePtr NewSurface(const std::filesystem::path& file, ImageSize size) {
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw Unreadable(file, SDL_GetError());
+    return surface;
+}
+
+// --- QOI: a 14-byte header ("qoif", width and height big-endian), then the pixels.
+
+ImageSize QoiSize(const std::filesystem::path& file, const std::vector<char>& bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() < kQoiHeaderSize || std::memcmp(b, "qoif", 4) != 0)
+        throw Unreadable(file, "not a QOI file");
+    auto u32 = [&](int at) {
+        return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+               std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+    };
+    const std::uint32_t w = u32(4), h = u32(8);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
+        throw Unreadable(file, std::to_string(w) + "x" + std::to_string(h) + " is no size");
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+SurfacePtr DecodeQoi(const std::filesystem::path& file) {
+    const std::vector<char> bytes = ReadBytes(file);
+    const ImageSize size = QoiSize(file, bytes);
+    qoi_desc desc{};
+    std::unique_ptr<void, void (*)(void*)> pixels(
+        qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &desc, 4), std::free);
+    if (!pixels) throw Unreadable(file, "broken QOI data");
+    SurfacePtr surface = NewSurface(file, size);
+    std::memcpy(surface->pixels, pixels.get(),
+                static_cast<std::size_t>(size.width) * size.height * 4);
+    return surface;
+}
+
+// --- PNG, through libspng.
 
 void Check(int status, const std::filesystem::path& file) {
     if (status != 0) throw Unreadable(file, spng_strerror(status));
@@ -37,37 +99,47 @@ ContextPtr NewContext(const std::filesystem::path& file) {
     return ctx;
 }
 
-ImageSize SizeOf(spng_ctx* ctx, const std::filesystem::path& file) {
+ImageSize PngSize(spng_ctx* ctx, const std::filesystem::path& file) {
     spng_ihdr ihdr{};
     Check(spng_get_ihdr(ctx, &ihdr), file);
     return {static_cast<int>(ihdr.width), static_cast<int>(ihdr.height)};
 }
 
+SurfacePtr DecodePng(const std::filesystem::path& file) {
+    const std::vector<char> bytes = ReadBytes(file);
+    const ContextPtr ctx = NewContext(file);
+    Check(spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size()), file);
+    SurfacePtr surface = NewSurface(file, PngSize(ctx.get(), file));
+    // Rows are packed (pitch = width * 4) for 32-bit surfaces, as spng writes them.
+    const std::size_t length = static_cast<std::size_t>(surface->pitch) * surface->h;
+    Check(spng_decode_image(ctx.get(), surface->pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS),
+          file);
+    return surface;
+}
+
 }  // namespace
 
 ImageSize ReadImageSize(const std::filesystem::path& file) {
+    if (IsQoi(file)) return QoiSize(file, ReadBytes(file, kQoiHeaderSize));
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!in) throw Unreadable(file, "cannot open the file");
     const ContextPtr ctx = NewContext(file);
     Check(spng_set_png_file(ctx.get(), in.get()), file);
-    return SizeOf(ctx.get(), file);
+    return PngSize(ctx.get(), file);
 }
 
 SurfacePtr DecodeImage(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw Unreadable(file, "cannot open the file");
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    const ContextPtr ctx = NewContext(file);
-    Check(spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size()), file);
-    const ImageSize size = SizeOf(ctx.get(), file);
-    SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) throw Unreadable(file, SDL_GetError());
-    // Rows are packed (pitch = width * 4) for 32-bit surfaces, as spng writes them.
-    const std::size_t length = static_cast<std::size_t>(surface->pitch) * size.height;
-    Check(spng_decode_image(ctx.get(), surface->pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS),
-          file);
-    return surface;
+    return IsQoi(file) ? DecodeQoi(file) : DecodePng(file);
+}
+
+void WriteQoi(const std::filesystem::path& file, int width, int height, const std::uint8_t* rgba) {
+    const qoi_desc desc{static_cast<unsigned>(width), static_cast<unsigned>(height), 4, QOI_SRGB};
+    int length = 0;
+    std::unique_ptr<void, void (*)(void*)> encoded(qoi_encode(rgba, &desc, &length), std::free);
+    if (!encoded) throw std::runtime_error(file.string() + ": cannot encode the QOI");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(encoded.get()), length);
+    if (!out.flush()) throw std::runtime_error(file.string() + ": cannot write");
 }
 
 }  // namespace engine

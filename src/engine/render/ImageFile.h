@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -18,10 +19,16 @@ struct ImageSize {
     int height = 0;
 };
 
-// PNG pictures. Both throw ContentError naming the file and saying "cannot read the image"
-// when it is missing, not a PNG, broken or larger than a texture may be.
+// Pictures on disk: PNG, or QOI (by the ".qoi" extension), which the build writes beside
+// every PNG it makes because it decodes several times faster. Both throw ContentError
+// naming the file and saying "cannot read the image" when it is missing, not of its format,
+// broken or larger than a texture may be.
 ImageSize ReadImageSize(const std::filesystem::path& file);
 // The whole picture, 8-bit RGBA (SDL_PIXELFORMAT_RGBA32), transparency applied.
 SurfacePtr DecodeImage(const std::filesystem::path& file);
+
+// Writes rows of 8-bit RGBA pixels, top row first, as a QOI file; throws std::runtime_error
+// naming the file when it cannot.
+void WriteQoi(const std::filesystem::path& file, int width, int height, const std::uint8_t* rgba);
 
 }  // namespace engine

@@ -40,13 +40,30 @@ void Texture::Decode() const {
     }
 }
 
+namespace {
+
+// The QOI the build writes beside a PNG decodes several times faster; one older than its
+// PNG (the PNG changed since) is passed over.
+std::filesystem::path QuickerForm(const std::filesystem::path& png) {
+    std::filesystem::path qoi = png;
+    qoi.replace_extension(".qoi");
+    std::error_code error;
+    const auto qoiTime = std::filesystem::last_write_time(qoi, error);
+    if (error) return png;
+    const auto pngTime = std::filesystem::last_write_time(png, error);
+    return !error && qoiTime >= pngTime ? qoi : png;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     RenderSystem& render = Runtime::Current().render();
     return render.textures().Get(path, [&] {
         const std::string relative = "Resources/" + path + ".png";
         if (!StaysInside(relative)) throw ContentError(relative, "not a path inside the assets");
-        const auto file = Resources::Current().Find(relative);
-        if (file.empty()) throw ContentError(relative, "no such image");
+        const auto png = Resources::Current().Find(relative);
+        if (png.empty()) throw ContentError(relative, "no such image");
+        const auto file = QuickerForm(png);
         const ImageSize size = ReadImageSize(file);
         return std::make_shared<Texture>(path, file, size.width, size.height, render);
     });

@@ -17,7 +17,8 @@ class RenderSystem;
 // so a scene pays only for what it shows; the decoded pixels are freed once uploaded.
 class Texture {
 public:
-    // "Image/Shop/purse" loads Resources/Image/Shop/purse.png from the asset roots. Cached
+    // "Image/Shop/purse" loads Resources/Image/Shop/purse.png from the asset roots (or the
+    // purse.qoi the build wrote beside it). Cached
     // while anything holds it; throws ContentError naming the file when missing or unreadable.
     static std::shared_ptr<Texture> Load(const std::string& path);
     // A texture already made.

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/content/ContentError.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/LogCapture.h"
 
@@ -55,6 +56,29 @@ TEST_F(SpriteSheets, PicturesAreDecodedWhenFirstDrawnAndOnlyThen) {
     DrawWorld();
     EXPECT_EQ(Sprite::Load("Test/blocks#white")->texture()->sdl(), uploaded)
         << "every sprite of the sheet draws from the one upload";
+}
+
+// The build's QOI beside a PNG is what gets drawn, unless the PNG has changed since.
+TEST_F(SpriteSheets, AQoiBesideThePngIsDrawnWhileItIsCurrent) {
+    const auto res = assets.root() / "Resources" / "Q";
+    WritePng(res / "dot.png", 4, 4, {{{0, 0, 4, 4}, kRed}});
+    WritePng(res / "old.png", 4, 4, {{{0, 0, 4, 4}, kRed}});
+    const std::vector<std::uint8_t> blue = [] {
+        std::vector<std::uint8_t> p;
+        for (int i = 0; i < 16; ++i) p.insert(p.end(), {0, 0, 255, 255});
+        return p;
+    }();
+    WriteQoi(res / "dot.qoi", 4, 4, blue.data());
+    WriteQoi(res / "old.qoi", 4, 4, blue.data());
+    std::filesystem::last_write_time(
+        res / "old.qoi", std::filesystem::last_write_time(res / "old.png") - std::chrono::hours(1));
+
+    AddCamera();
+    AddSprite("Q/dot", {-0.5f, 0});
+    AddSprite("Q/old", {0.5f, 0});
+    const Bitmap screen = DrawWorld();
+    EXPECT_TRUE(Near(PixelAt(screen, kCx - 50, kCy), kBlue)) << "drawn from the QOI";
+    EXPECT_TRUE(Near(PixelAt(screen, kCx + 50, kCy), kRed)) << "a stale QOI is passed over";
 }
 
 // A picture whose header reads but whose pixels do not: logged once, drawn as nothing.
