@@ -4,10 +4,12 @@
 #include "effects/EffectTypes.h"
 #include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
+#include "frontend/CraftPopup.h"
 #include "frontend/StoreFinder.h"
 #include "input/InputTypes.h"
+#include "making/MakingTypes.h"
 #include "objects/ObjectTypes.h"
-#include "shop/CustomerManager.h"
+#include "shop/ShopTypes.h"
 #include "sound/SoundTypes.h"
 
 void RegisterGameTypes() {
@@ -17,6 +19,8 @@ void RegisterGameTypes() {
     RegisterObjectTypes();
     RegisterInputTypes();
     RegisterEffectTypes();
-    engine::Types::Register<CustomerManager>("CustomerManager");
+    RegisterShopTypes();
+    RegisterMakingTypes();
+    RegisterCraftPopupTypes();
     engine::Types::Register<StoreFinder>("StoreFinder");
 }
