@@ -26,13 +26,15 @@ using ::testing::HasSubstr;
 // The QOI beside a built PNG holds the same pixels.
 ::testing::AssertionResult SamePixelsAsItsQoi(const fs::path& png) {
     const engine::Bitmap expected = art::ReadPng(png);
-    const engine::SurfacePtr qoi = engine::DecodeImage(fs::path(png).replace_extension(".qoi"));
-    if (qoi->w != expected.width || qoi->h != expected.height)
-        return ::testing::AssertionFailure() << png << ": the QOI is " << qoi->w << "x" << qoi->h;
-    const auto* rows = static_cast<const std::uint8_t*>(qoi->pixels);
-    for (int y = 0; y < qoi->h; ++y)
-        if (!std::equal(rows + std::ptrdiff_t(y) * qoi->pitch,
-                        rows + std::ptrdiff_t(y) * qoi->pitch + qoi->w * 4,
+    const engine::DecodedImage qoi = engine::DecodeImage(fs::path(png).replace_extension(".qoi"));
+    const engine::ImageSize size = qoi.size;
+    if (size.width != expected.width || size.height != expected.height)
+        return ::testing::AssertionFailure()
+               << png << ": the QOI is " << size.width << "x" << size.height;
+    const std::uint8_t* rows = qoi.pixels.get();
+    for (int y = 0; y < size.height; ++y)
+        if (!std::equal(rows + std::ptrdiff_t(y) * size.width * 4,
+                        rows + std::ptrdiff_t(y + 1) * size.width * 4,
                         expected.pixels.begin() + std::ptrdiff_t(y) * expected.width * 4))
             return ::testing::AssertionFailure() << png << ": row " << y << " differs";
     return ::testing::AssertionSuccess();

@@ -50,13 +50,6 @@ std::vector<char> ReadBytes(const std::filesystem::path& file, std::size_t limit
     return bytes;
 }
 
-SurfacePtr NewSurface(const std::filesystem::path& file, ImageSize size) {
-    SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) throw Unreadable(file, SDL_GetError());
-    return surface;
-}
-
 // --- QOI: a 14-byte header ("qoif", width and height big-endian), then the pixels.
 
 ImageSize QoiSize(const std::filesystem::path& file, const std::vector<char>& bytes) {
@@ -73,17 +66,14 @@ ImageSize QoiSize(const std::filesystem::path& file, const std::vector<char>& by
     return {static_cast<int>(w), static_cast<int>(h)};
 }
 
-SurfacePtr DecodeQoi(const std::filesystem::path& file) {
+DecodedImage DecodeQoi(const std::filesystem::path& file) {
     const std::vector<char> bytes = ReadBytes(file);
-    const ImageSize size = QoiSize(file, bytes);
+    DecodedImage image{QoiSize(file, bytes)};
     qoi_desc desc{};
-    std::unique_ptr<void, void (*)(void*)> pixels(
-        qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &desc, 4), std::free);
-    if (!pixels) throw Unreadable(file, "broken QOI data");
-    SurfacePtr surface = NewSurface(file, size);
-    std::memcpy(surface->pixels, pixels.get(),
-                static_cast<std::size_t>(size.width) * size.height * 4);
-    return surface;
+    image.pixels.reset(static_cast<std::uint8_t*>(
+        qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &desc, 4)));
+    if (!image.pixels) throw Unreadable(file, "broken QOI data");
+    return image;
 }
 
 // --- PNG, through libspng.
@@ -105,16 +95,19 @@ ImageSize PngSize(spng_ctx* ctx, const std::filesystem::path& file) {
     return {static_cast<int>(ihdr.width), static_cast<int>(ihdr.height)};
 }
 
-SurfacePtr DecodePng(const std::filesystem::path& file) {
+DecodedImage DecodePng(const std::filesystem::path& file) {
     const std::vector<char> bytes = ReadBytes(file);
     const ContextPtr ctx = NewContext(file);
     Check(spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size()), file);
-    SurfacePtr surface = NewSurface(file, PngSize(ctx.get(), file));
-    // Rows are packed (pitch = width * 4) for 32-bit surfaces, as spng writes them.
-    const std::size_t length = static_cast<std::size_t>(surface->pitch) * surface->h;
-    Check(spng_decode_image(ctx.get(), surface->pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS),
-          file);
-    return surface;
+    DecodedImage image{PngSize(ctx.get(), file)};
+    std::size_t length = 0;
+    Check(spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &length), file);
+    image.pixels.reset(static_cast<std::uint8_t*>(std::malloc(length)));
+    if (!image.pixels) throw Unreadable(file, "out of memory");
+    Check(
+        spng_decode_image(ctx.get(), image.pixels.get(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS),
+        file);
+    return image;
 }
 
 }  // namespace
@@ -128,7 +121,7 @@ ImageSize ReadImageSize(const std::filesystem::path& file) {
     return PngSize(ctx.get(), file);
 }
 
-SurfacePtr DecodeImage(const std::filesystem::path& file) {
+DecodedImage DecodeImage(const std::filesystem::path& file) {
     return IsQoi(file) ? DecodeQoi(file) : DecodePng(file);
 }
 

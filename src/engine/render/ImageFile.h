@@ -1,17 +1,11 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 namespace engine {
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // The size a picture file declares, read from its header alone.
 struct ImageSize {
@@ -24,8 +18,13 @@ struct ImageSize {
 // naming the file and saying "cannot read the image" when it is missing, not of its format,
 // broken or larger than a texture may be.
 ImageSize ReadImageSize(const std::filesystem::path& file);
-// The whole picture, 8-bit RGBA (SDL_PIXELFORMAT_RGBA32), transparency applied.
-SurfacePtr DecodeImage(const std::filesystem::path& file);
+struct DecodedImage {
+    ImageSize size;
+    // 8-bit RGBA (SDL_PIXELFORMAT_RGBA32), rows packed, top row first.
+    std::unique_ptr<std::uint8_t, void (*)(void*)> pixels{nullptr, std::free};
+};
+// The whole picture, transparency applied, in the one buffer the decoder made.
+DecodedImage DecodeImage(const std::filesystem::path& file);
 
 // Writes rows of 8-bit RGBA pixels, top row first, as a QOI file; throws std::runtime_error
 // naming the file when it cannot.

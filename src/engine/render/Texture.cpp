@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Runtime.h"
@@ -28,10 +31,21 @@ void Texture::Decode() const {
     // A renderer gone takes its textures with it: nothing to decode into.
     if (!texture_.rendererAlive()) return;
     try {
-        const SurfacePtr surface = DecodeImage(file);
-        SDL_Texture* t = SDL_CreateTextureFromSurface(render_->renderer(), surface.get());
+        DecodedImage image = DecodeImage(file);
+        // ARGB8888 is what every renderer takes as it is and what the software one draws
+        // fastest; swapped in place, the decoder's one buffer is uploaded as it stands.
+        const std::size_t count = static_cast<std::size_t>(image.size.width) * image.size.height;
+        for (std::uint8_t *p = image.pixels.get(), *end = p + count * 4; p != end; p += 4)
+            std::swap(p[0], p[2]);
+        SDL_Texture* t =
+            SDL_CreateTexture(render_->renderer(), SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STATIC, image.size.width, image.size.height);
         if (!t) throw ContentError(file.string(), std::string("no texture: ") + SDL_GetError());
         texture_ = render_->Adopt(t);
+        if (SDL_UpdateTexture(t, nullptr, image.pixels.get(), image.size.width * 4) != 0) {
+            texture_ = {};
+            throw ContentError(file.string(), std::string("no texture: ") + SDL_GetError());
+        }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         // Art is drawn at 100 pixels a unit onto windows of any size: filter when scaling.
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
