@@ -9,10 +9,26 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace engine {
+namespace {
+// Where qoi_decode's one pixel buffer goes when decoding into a caller's memory.
+thread_local std::uint8_t* qoiTarget = nullptr;
+thread_local std::size_t qoiTargetSize = 0;
+
+void* QoiAllocate(std::size_t size) {
+    if (qoiTarget && size == qoiTargetSize) return std::exchange(qoiTarget, nullptr);
+    return std::malloc(size);
+}
+}  // namespace
+}  // namespace engine
 
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
+#define QOI_MALLOC(size) engine::QoiAllocate(size)
+#define QOI_FREE(p) std::free(p)
 #include <qoi.h>
 
 #include "engine/content/ContentError.h"
@@ -76,6 +92,22 @@ DecodedImage DecodeQoi(const std::filesystem::path& file) {
     return image;
 }
 
+void DecodeQoiInto(const std::filesystem::path& file, ImageSize expected, std::uint8_t* rgba) {
+    const std::vector<char> bytes = ReadBytes(file);
+    const ImageSize size = QoiSize(file, bytes);
+    if (size.width != expected.width || size.height != expected.height)
+        throw Unreadable(file, "the file changed while the game ran");
+    qoiTarget = rgba;
+    qoiTargetSize = static_cast<std::size_t>(size.width) * size.height * 4;
+    qoi_desc desc{};
+    void* decoded = qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &desc, 4);
+    qoiTarget = nullptr;
+    if (decoded != rgba) {
+        std::free(decoded);
+        throw Unreadable(file, "broken QOI data");
+    }
+}
+
 // --- PNG, through libspng.
 
 void Check(int status, const std::filesystem::path& file) {
@@ -110,6 +142,17 @@ DecodedImage DecodePng(const std::filesystem::path& file) {
     return image;
 }
 
+void DecodePngInto(const std::filesystem::path& file, ImageSize expected, std::uint8_t* rgba) {
+    const std::vector<char> bytes = ReadBytes(file);
+    const ContextPtr ctx = NewContext(file);
+    Check(spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size()), file);
+    const ImageSize size = PngSize(ctx.get(), file);
+    if (size.width != expected.width || size.height != expected.height)
+        throw Unreadable(file, "the file changed while the game ran");
+    const std::size_t length = static_cast<std::size_t>(size.width) * size.height * 4;
+    Check(spng_decode_image(ctx.get(), rgba, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS), file);
+}
+
 }  // namespace
 
 ImageSize ReadImageSize(const std::filesystem::path& file) {
@@ -123,6 +166,13 @@ ImageSize ReadImageSize(const std::filesystem::path& file) {
 
 DecodedImage DecodeImage(const std::filesystem::path& file) {
     return IsQoi(file) ? DecodeQoi(file) : DecodePng(file);
+}
+
+void DecodeImageInto(const std::filesystem::path& file, ImageSize size, std::uint8_t* rgba) {
+    if (IsQoi(file))
+        DecodeQoiInto(file, size, rgba);
+    else
+        DecodePngInto(file, size, rgba);
 }
 
 void WriteQoi(const std::filesystem::path& file, int width, int height, const std::uint8_t* rgba) {

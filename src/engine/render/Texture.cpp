@@ -26,30 +26,61 @@ Texture::Texture(std::string path, std::filesystem::path file, int width, int he
       width_(width),
       height_(height) {}
 
+namespace {
+
+// ARGB8888 is what every renderer takes as it is and what the software one draws fastest.
+void SwapToArgb(std::uint8_t* rgba, ImageSize size) {
+    const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
+    for (std::uint8_t *p = rgba, *end = p + count * 4; p != end; p += 4) std::swap(p[0], p[2]);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
 void Texture::Decode() const {
     const std::filesystem::path file = std::exchange(file_, {});
     // A renderer gone takes its textures with it: nothing to decode into.
     if (!texture_.rendererAlive()) return;
+    SDL_Renderer* renderer = render_->renderer();
+    const ImageSize size{width_, height_};
+    auto fail = [&](const std::string& why) {
+        throw ContentError(file.string(), "no texture: " + why);
+    };
     try {
-        DecodedImage image = DecodeImage(file);
-        // ARGB8888 is what every renderer takes as it is and what the software one draws
-        // fastest; swapped in place, the decoder's one buffer is uploaded as it stands.
-        const std::size_t count = static_cast<std::size_t>(image.size.width) * image.size.height;
-        for (std::uint8_t *p = image.pixels.get(), *end = p + count * 4; p != end; p += 4)
-            std::swap(p[0], p[2]);
-        SDL_Texture* t =
-            SDL_CreateTexture(render_->renderer(), SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_STATIC, image.size.width, image.size.height);
-        if (!t) throw ContentError(file.string(), std::string("no texture: ") + SDL_GetError());
+        // The software renderer's texture is plain memory: the picture is decoded straight
+        // into it. Others take a decoded buffer, freed once uploaded.
+        const bool direct = IsSoftware(renderer);
+        SDL_Texture* t = SDL_CreateTexture(
+            renderer, SDL_PIXELFORMAT_ARGB8888,
+            direct ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!t) fail(SDL_GetError());
         texture_ = render_->Adopt(t);
-        if (SDL_UpdateTexture(t, nullptr, image.pixels.get(), image.size.width * 4) != 0) {
-            texture_ = {};
-            throw ContentError(file.string(), std::string("no texture: ") + SDL_GetError());
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (direct && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0 && pitch == width_ * 4) {
+            // A failure destroys the texture, locked or not.
+            auto* rgba = static_cast<std::uint8_t*>(pixels);
+            DecodeImageInto(file, size, rgba);
+            SwapToArgb(rgba, size);
+            SDL_UnlockTexture(t);
+        } else {
+            if (pixels) SDL_UnlockTexture(t);
+            DecodedImage image = DecodeImage(file);
+            if (image.size.width != width_ || image.size.height != height_)
+                fail("the file changed while the game ran");
+            SwapToArgb(image.pixels.get(), size);
+            if (SDL_UpdateTexture(t, nullptr, image.pixels.get(), width_ * 4) != 0)
+                fail(SDL_GetError());
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         // Art is drawn at 100 pixels a unit onto windows of any size: filter when scaling.
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     } catch (const ContentError& e) {
+        texture_ = {};
         spdlog::error("{}", e.what());
     }
 }

@@ -83,19 +83,28 @@ TEST_F(SpriteSheets, AQoiBesideThePngIsDrawnWhileItIsCurrent) {
 
 // A picture whose header reads but whose pixels do not: logged once, drawn as nothing.
 TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
-    const auto file = assets.root() / "Resources" / "Bad" / "truncated.png";
-    WritePng(file, 20, 20, {{{0, 0, 20, 20}, kRed}});
-    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 20);
+    const auto res = assets.root() / "Resources" / "Bad";
+    WritePng(res / "truncated.png", 20, 20, {{{0, 0, 20, 20}, kRed}});
+    std::filesystem::resize_file(res / "truncated.png",
+                                 std::filesystem::file_size(res / "truncated.png") - 20);
+    // A QOI header of 20x20 and no pixels, beside a whole PNG.
+    WritePng(res / "headonly.png", 20, 20, {{{0, 0, 20, 20}, kRed}});
+    WriteText(res / "headonly.qoi", std::string("qoif\0\0\0\x14\0\0\0\x14\x04\0", 14));
     AddCamera();
-    const auto* r = AddSprite("Bad/truncated");
-    EXPECT_EQ(r->sprite->rect().w, 20);
+    for (const char* name : {"truncated", "headonly"}) {
+        SCOPED_TRACE(name);
+        const auto* r = AddSprite(std::string("Bad/") + name);
+        EXPECT_EQ(r->sprite->rect().w, 20);
 
-    engine::LogCapture log;
-    DrawWorld();
-    DrawWorld();
-    ASSERT_EQ(log.errors().size(), 1u);
-    EXPECT_NE(log.errors()[0].find("truncated.png"), std::string::npos) << log.errors()[0];
-    EXPECT_EQ(r->sprite->texture()->sdl(), nullptr);
+        engine::LogCapture log;
+        DrawWorld();
+        DrawWorld();
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find(name), std::string::npos) << log.errors()[0];
+        EXPECT_EQ(r->sprite->texture()->sdl(), nullptr);
+        Destroy(&r->gameObject());
+        runtime.Frame();
+    }
 }
 
 // Each broken case must name the file at fault and what is wrong with it.
