@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/content/ContentError.h"
@@ -29,9 +30,28 @@ Texture::Texture(std::string path, std::filesystem::path file, int width, int he
 namespace {
 
 // ARGB8888 is what every renderer takes as it is and what the software one draws fastest.
+std::uint32_t RgbaToArgb(std::uint32_t v) {
+    return (v & 0xff00ff00u) | (v >> 16 & 0xffu) | (v & 0xffu) << 16;
+}
+
+// Four pixels a step in vector registers (plain SSE2 on x86-64): this runs over every pixel
+// of every picture the game draws.
 void SwapToArgb(std::uint8_t* rgba, ImageSize size) {
-    const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
-    for (std::uint8_t *p = rgba, *end = p + count * 4; p != end; p += 4) std::swap(p[0], p[2]);
+    using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+    const std::size_t bytes = static_cast<std::size_t>(size.width) * size.height * 4;
+    std::size_t at = 0;
+    for (; at + 16 <= bytes; at += 16) {
+        Pixels4 v;
+        std::memcpy(&v, rgba + at, 16);
+        v = (v & 0xff00ff00u) | (v >> 16 & 0xffu) | (v & 0xffu) << 16;
+        std::memcpy(rgba + at, &v, 16);
+    }
+    for (; at < bytes; at += 4) {
+        std::uint32_t v;
+        std::memcpy(&v, rgba + at, 4);
+        v = RgbaToArgb(v);
+        std::memcpy(rgba + at, &v, 4);
+    }
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
