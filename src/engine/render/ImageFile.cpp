@@ -2,11 +2,11 @@
 
 #include <spng.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -52,17 +52,15 @@ ContentError Unreadable(const std::filesystem::path& file, const std::string& wh
 
 bool IsQoi(const std::filesystem::path& file) { return file.extension() == ".qoi"; }
 
+// The whole file (or its first `limit` bytes) in one read.
 std::vector<char> ReadBytes(const std::filesystem::path& file, std::size_t limit = SIZE_MAX) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw Unreadable(file, "cannot open the file");
-    std::vector<char> bytes;
-    if (limit == SIZE_MAX) {
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    } else {
-        bytes.resize(limit);
-        in.read(bytes.data(), static_cast<std::streamsize>(limit));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg()));
+    std::vector<char> bytes(std::min(size, limit));
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw Unreadable(file, "cannot read the file");
     return bytes;
 }
 
