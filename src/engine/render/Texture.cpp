@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <thread>
 #include <utility>
 
 #include "engine/content/ContentError.h"
@@ -61,41 +63,85 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-void Texture::Decode() const {
-    const std::filesystem::path file = std::exchange(file_, {});
-    // A renderer gone takes its textures with it: nothing to decode into.
-    if (!texture_.rendererAlive()) return;
-    SDL_Renderer* renderer = render_->renderer();
-    const ImageSize size{width_, height_};
-    auto fail = [&](const std::string& why) {
-        throw ContentError(file.string(), "no texture: " + why);
-    };
-    try {
-        // The software renderer's texture is plain memory: the picture is decoded straight
-        // into it. Others take a decoded buffer, freed once uploaded.
-        const bool direct = IsSoftware(renderer);
-        SDL_Texture* t = SDL_CreateTexture(
-            renderer, SDL_PIXELFORMAT_ARGB8888,
-            direct ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_);
-        if (!t) fail(SDL_GetError());
-        texture_ = render_->Adopt(t);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (direct && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0 && pitch == width_ * 4) {
-            // A failure destroys the texture, locked or not.
-            auto* rgba = static_cast<std::uint8_t*>(pixels);
-            DecodeImageInto(file, size, rgba);
-            SwapToArgb(rgba, size);
-            SDL_UnlockTexture(t);
-        } else {
-            if (pixels) SDL_UnlockTexture(t);
-            DecodedImage image = DecodeImage(file);
-            if (image.size.width != width_ || image.size.height != height_)
-                fail("the file changed while the game ran");
+// One picture on its way into its texture: created and (for the software renderer) locked
+// on the main thread, decoded on any thread, finished on the main thread.
+struct Texture::Job {
+    const Texture* texture = nullptr;
+    std::filesystem::path file;
+    std::uint8_t* locked = nullptr;  // the texture's own memory, decoded straight into
+    DecodedImage image;              // otherwise the decoder's buffer, uploaded at the end
+    std::exception_ptr failure;
+
+    void Decode() {
+        if (failure) return;
+        try {
+            const ImageSize size{texture->width_, texture->height_};
+            if (locked) {
+                DecodeImageInto(file, size, locked);
+                SwapToArgb(locked, size);
+                return;
+            }
+            image = DecodeImage(file);
+            if (image.size.width != size.width || image.size.height != size.height)
+                throw ContentError(file.string(), "cannot read the image: it changed meanwhile");
             SwapToArgb(image.pixels.get(), size);
-            if (SDL_UpdateTexture(t, nullptr, image.pixels.get(), width_ * 4) != 0)
-                fail(SDL_GetError());
+        } catch (...) {
+            failure = std::current_exception();
         }
+    }
+};
+
+void Texture::Decode() const { DecodeAll({this}); }
+
+void Texture::DecodeAll(const std::vector<const Texture*>& textures) {
+    std::vector<Job> jobs;
+    for (const Texture* t : textures) {
+        if (t->decoded()) continue;
+        Job job;
+        job.texture = t;
+        job.file = std::exchange(t->file_, {});
+        // A renderer gone takes its textures with it: nothing to decode into.
+        if (!t->texture_.rendererAlive()) continue;
+        try {
+            job.locked = t->Begin(job.file);
+        } catch (...) {
+            job.failure = std::current_exception();
+        }
+        jobs.push_back(std::move(job));
+    }
+    // The first on this thread, the others each on one of their own.
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < jobs.size(); ++i) helpers.emplace_back(&Job::Decode, &jobs[i]);
+    if (!jobs.empty()) jobs[0].Decode();
+    for (std::thread& helper : helpers) helper.join();
+    for (Job& job : jobs) job.texture->Finish(job);
+}
+
+std::uint8_t* Texture::Begin(const std::filesystem::path& file) const {
+    SDL_Renderer* renderer = render_->renderer();
+    // The software renderer's texture is plain memory: the picture is decoded straight into
+    // it. Others take a decoded buffer, freed once uploaded.
+    const bool direct = IsSoftware(renderer);
+    SDL_Texture* t = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888,
+        direct ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!t) throw ContentError(file.string(), std::string("no texture: ") + SDL_GetError());
+    texture_ = render_->Adopt(t);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!direct || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return nullptr;
+    if (pitch == width_ * 4) return static_cast<std::uint8_t*>(pixels);
+    SDL_UnlockTexture(t);
+    return nullptr;
+}
+
+void Texture::Finish(Job& job) const {
+    SDL_Texture* t = texture_.get();
+    try {
+        if (job.locked) SDL_UnlockTexture(t);
+        if (job.failure) std::rethrow_exception(job.failure);
+        if (!job.locked && SDL_UpdateTexture(t, nullptr, job.image.pixels.get(), width_ * 4) != 0)
+            throw ContentError(job.file.string(), std::string("no texture: ") + SDL_GetError());
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         // Art is drawn at 100 pixels a unit onto windows of any size: filter when scaling.
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/TextureHandle.h"
 
@@ -36,6 +38,9 @@ public:
     }
     // False until the picture has been decoded (or found broken).
     bool decoded() const { return file_.empty(); }
+    // Decodes those of `textures` not decoded yet, several at once, each on a thread of its
+    // own: what a frame is about to draw for the first time.
+    static void DecodeAll(const std::vector<const Texture*>& textures);
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -49,8 +54,13 @@ public:
     }
 
 private:
+    struct Job;
     // Decoding is how the picture comes to be, not a change anyone sees: sdl() stays const.
     void Decode() const;
+    // Makes the texture; its locked memory when the picture can be decoded straight into it.
+    std::uint8_t* Begin(const std::filesystem::path& file) const;
+    // Uploads or unlocks, or logs the failure and leaves no texture.
+    void Finish(Job& job) const;
 
     std::string path_;
     mutable std::filesystem::path file_;  // empty once decoded

@@ -58,6 +58,30 @@ TEST_F(SpriteSheets, PicturesAreDecodedWhenFirstDrawnAndOnlyThen) {
         << "every sprite of the sheet draws from the one upload";
 }
 
+// A frame's new pictures decode together, each on its own thread; one broken among them
+// costs only itself, and what no camera shows stays undecoded.
+TEST_F(SpriteSheets, AFramesNewPicturesDecodeTogether) {
+    const auto res = assets.root() / "Resources" / "Bad";
+    WritePng(res / "truncated.png", 20, 20, {{{0, 0, 20, 20}, kGreen}});
+    std::filesystem::resize_file(res / "truncated.png",
+                                 std::filesystem::file_size(res / "truncated.png") - 20);
+    AddCamera()->cullingMask = 1;  // the Default layer only
+    AddSprite("Test/blocks#red", {-0.5f, 0});
+    AddSprite("Test/quad", {0.5f, 0});
+    const auto* broken = AddSprite("Bad/truncated");
+    auto* hidden = AddSprite("Test/plain");
+    hidden->gameObject().SetLayer(5);
+
+    engine::LogCapture log;
+    const Bitmap screen = DrawWorld();
+    EXPECT_TRUE(Near(PixelAt(screen, kCx - 50, kCy), kRed));
+    EXPECT_TRUE(Near(PixelAt(screen, kCx + 80, kCy + 10), kWhite)) << "the quad's bottom right";
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("truncated.png"), std::string::npos) << log.errors()[0];
+    EXPECT_TRUE(broken->sprite->texture()->decoded());
+    EXPECT_FALSE(hidden->sprite->texture()->decoded());
+}
+
 // The build's QOI beside a PNG is what gets drawn, unless the PNG has changed since.
 TEST_F(SpriteSheets, AQoiBesideThePngIsDrawnWhileItIsCurrent) {
     const auto res = assets.root() / "Resources" / "Q";
