@@ -27,13 +27,13 @@ CUSTOMERS = ["Prefabs/Customer/Customer_%d" % n for n in range(1, 6)]
 # The worktop runs from the counter's far edge (y -1.4) to its front edge (y -4.0): a back row
 # whose pictures may rise in front of the wall and a front row. Neighbouring hit areas do not
 # touch; everything a child touches keeps clear of the screen's outer 130 px (notches).
-BACK, FRONT = -2.25, -4.35          # where the back and the front row stand
-TUB_COLUMNS = [1.47, 3.42, 5.37, 7.32]
+BACK, FRONT = -2.1, -4.45          # where the back and the front row stand
+TUB_COLUMNS = [1.3, 3.3, 5.3, 7.3]
 TUB_ROWS = [-1.5, -3.4]            # the tubs' pivots, back row first
 TUB_SCALE = 0.62
 LEFT_COLUMNS = [-7.35, -5.4, -3.45]
 RACK = (-0.95, -2.45)
-SCOOP, PADDLE = (0.35, 2.75), (-0.75, 1.2)
+SCOOP, PADDLE = (0.55, 2.75), (-0.2, 3.9)
 WAIT, LEAVE = (4.4, -2.6), (11.8, -2.6)
 
 
@@ -88,9 +88,9 @@ def making(flavours):
         placed("Prefabs/Making/Paddle", *PADDLE),
         *tubs,
         placed("Prefabs/Making/CandyDispenser", corn, FRONT + 0.99, 1.07),
-        placed("Prefabs/Making/StickDispenser", cup, FRONT + 1.09, 1.15),
+        placed("Prefabs/Making/StickDispenser", cup, FRONT + 1.0, 1.15),
         placed("Prefabs/Making/SpoonHolder", pint, FRONT + 1.02, 1.07),
-        placed("Prefabs/Making/SyrupDispenser", -2.6, 0.1 - 1.45 * 1.34, 1.34),
+        placed("Prefabs/Making/SyrupDispenser", -1.45, 0.1 - 1.45 * 1.34, 1.34),
         {"name": "OpenCraftPopup", "transform": {"position": [1.35, 0.75], "scale": [1.3, 1.3]},
          "components": [
              {"type": "SpriteRenderer",
