@@ -33,7 +33,7 @@ TUB_ROWS = [-1.5, -3.4]            # the tubs' pivots, back row first
 TUB_SCALE = 0.62
 LEFT_COLUMNS = [-7.35, -5.4, -3.45]
 RACK = (-0.95, -2.45)
-SCOOP, PADDLE = (0.55, 2.75), (-0.2, 3.9)
+SCOOP, PADDLE = (-1.05, 3.6), (0.65, 2.3)
 WAIT, LEAVE = (4.4, -2.6), (11.8, -2.6)
 
 
@@ -60,11 +60,11 @@ def theme(n):
     return [
         sprite(pre + "Wall", sheet, 0, 5.4, -30),
         sprite(pre + "Sign", sheet, 0, 5.4, -20),
-        sprite(pre + "Lamp", sheet, -1.7, 5.4, -20),
-        sprite(pre + "Lamp (right)", sheet, 1.7, 5.4, -20),
+        sprite(pre + "Lamp", sheet, -2.4, 5.4, -20),
+        sprite(pre + "Lamp (right)", sheet, 2.4, 5.4, -20),
         sprite(pre + "Shelf", sheet, 7.3, 3.1, -20),
         sprite(pre + "Plant", sheet, -8.45, 1.46, -20),
-        sprite(pre + "Poster", sheet, -4.2, 2.7, -20),
+        sprite(pre + "Poster", sheet, -4.75, 2.7, -20),
         # Above the customers' 0 ... 9: it hides a waiting customer's legs.
         sprite(pre + "Counter", sheet, 0, -5.4, 10),
     ]
@@ -91,7 +91,7 @@ def making(flavours):
         placed("Prefabs/Making/StickDispenser", cup, FRONT + 1.0, 1.15),
         placed("Prefabs/Making/SpoonHolder", pint, FRONT + 1.02, 1.07),
         placed("Prefabs/Making/SyrupDispenser", -1.45, 0.1 - 1.45 * 1.34, 1.34),
-        {"name": "OpenCraftPopup", "transform": {"position": [1.35, 0.75], "scale": [1.3, 1.3]},
+        {"name": "OpenCraftPopup", "transform": {"position": [0.6, 0.55], "scale": [1.3, 1.3]},
          "components": [
              {"type": "SpriteRenderer",
               "sprite": "Image/InteractionObject_Img/Popup_Img/Obj_popup#Open",
@@ -108,8 +108,8 @@ def shop(n):
         {"name": "CustomerLeaveTarget", "transform": {"position": list(LEAVE)}},
         placed("Prefabs/Shop/Reward_Object", 2.6, 0.2, 1.75, id=20),
         placed("Prefabs/Shop/ChangeCoinPurse_Object", 8.6, -4.5),
-        placed("Prefabs/Shop/Clock_Object", 3.7, 3.2),
-        placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.0, 2.31),
+        placed("Prefabs/Shop/Clock_Object", 3.9, 3.3),
+        placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.2, 2.31),
         {"template": "Prefabs/Shop/StageClearPopup"},
     ]
 

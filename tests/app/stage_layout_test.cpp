@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -188,7 +189,9 @@ TEST_P(ShippedStage, CarriesItsFlavoursAndTheShopsObjects) {
 }
 
 TEST_P(ShippedStage, IsDrawn) {
-    const auto file = std::filesystem::path(::testing::TempDir()) / (name() + ".png");
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    const auto file =
+        std::filesystem::path(folder ? folder : ::testing::TempDir()) / (name() + ".png");
     game.RunFor(3);
     game.Screenshot(file);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load(file.c_str()),
