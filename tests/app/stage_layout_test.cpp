@@ -28,6 +28,7 @@
 #include "shop/BuyObject.h"
 #include "shop/CustomerBase.h"
 #include "shop/CustomerManager.h"
+#include "shop/DrawOrderObject.h"
 #include "shop/Reward_Object.h"
 #include "shop/TapDecorations.h"
 
@@ -246,6 +247,34 @@ TEST_P(ShippedStage, PlaysOneOrderWithTapsAndDrags) {
     EXPECT_TRUE(state == "sat1" + n || state == "sat2" + n || state == "Cherry" + n ||
                 state == "Jew" + n || state == "Spi" + n || state == "Rainbow" + n)
         << state;
+}
+
+TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
+    auto& customers = *TaviSingleton::FindInstance<CustomerManager>();
+    ASSERT_TRUE(game.RunUntil([&] { return customers.orderData != nullptr; }, 15));
+    game.Drag(game.ScreenPointOf("Shelf_Cup"),
+              game.ScreenPointOf("IceCreamRack") + engine::Vec2{0, 40}, 20);
+    ASSERT_TRUE(game.RunUntil([&] { return customers.craftOrderData != nullptr; }, 2));
+    game.Tap(game.ScreenPointOf("OpenCraftPopup"));
+    game.Step(2);
+
+    auto* card = engine::GameObject::Find("OrderCard");
+    ASSERT_TRUE(card && card->activeInHierarchy());
+    const auto* drawn = card->GetComponentInChildren<DrawOrderObject>();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->orderData, customers.orderData);
+    const OrderData& order = *customers.orderData;
+    EXPECT_EQ(drawn->container_SpriteRenderer->sprite->name(), order.container);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<bool>(drawn->iceCream_SpriteRenderers[i]->sprite),
+                  i < order.iceCreamList.size())
+            << i;
+    int spoons = 0;
+    for (const auto& spoon : drawn->spoon_GameObject) spoons += spoon->activeSelf() ? 1 : 0;
+    EXPECT_EQ(spoons, order.spoonCount);
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
+                    (name() + "_craft_popup.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedStage,
