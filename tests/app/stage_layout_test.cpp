@@ -247,6 +247,10 @@ TEST_P(ShippedStage, PlaysOneOrderWithTapsAndDrags) {
     EXPECT_TRUE(state == "sat1" + n || state == "sat2" + n || state == "Cherry" + n ||
                 state == "Jew" + n || state == "Spi" + n || state == "Rainbow" + n)
         << state;
+    game.RunFor(0.5f);
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
+                    (name() + "_served.png"));
 }
 
 TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
