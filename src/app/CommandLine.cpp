@@ -19,6 +19,7 @@ void CommandLine::Declare(CLI::App& app) {
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_option("--data-dir", dataDir, "The folder for settings and logs");
+    app.add_option("--assets", assets, "The folder of the game's content");
     app.add_flag("--trace", options.trace, "Print scene loads and phase changes");
     app.add_option(
            "--size",

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/AssetFolders.h"
 #include "app/CommandLine.h"
 #include "app/GameTypes.h"
 #include "app/sandbox/SandboxBehaviours.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        FindAssetFolders(cli.options, cli.assets);
         cli.options.dataDir = engine::ResolveDataFolder(cli.dataDir);
         engine::InitLogging(cli.options.dataDir);
         if (cli.options.headless)
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
                 spdlog::info("open url {}", address);
                 return true;
             });
-        auto offerWall = std::make_unique<engine::OfferWallEventLog>(cli.options.dataDir / "offerwall.log");
+        auto offerWall =
+            std::make_unique<engine::OfferWallEventLog>(cli.options.dataDir / "offerwall.log");
         const std::string offerWallPath = offerWall->path().string();
         engine::OfferWall::SetCurrent(std::move(offerWall));
         RegisterSandboxTypes();
