@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
                 spdlog::info("open url {}", address);
                 return true;
             });
-        auto offerWall = std::make_unique<engine::OfferWallEventLog>(cli.options.dataDir / "offerwall.log");
+        auto offerWall =
+            std::make_unique<engine::OfferWallEventLog>(cli.options.dataDir / "offerwall.log");
         const std::string offerWallPath = offerWall->path().string();
         engine::OfferWall::SetCurrent(std::move(offerWall));
         RegisterSandboxTypes();
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
         engine::Trace("offerwall " + offerWallPath);
         runtime.LoadSceneNow(cli.scene);
         const int status = RunLoop(runtime, cli);
-        if (status != 0) ReportFailure(engine::Application::failure(), cli.options.headless);
+        if (status != 0 && !engine::Application::failure().empty())
+            ReportFailure(engine::Application::failure(), cli.options.headless);
         return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "icecream: %s\n", e.what());
