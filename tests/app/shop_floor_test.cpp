@@ -145,8 +145,9 @@ TEST_F(ShopFloor, CustomersAreServedPaidAndTheClearLeavesByTouch) {
         if (i == 0) {
             // Waiting, it giggles at a tap.
             SecondsUntil([&] { return State(i) == "NIdle" + n; }, 3);
+            // Its face: the tubs in front of it take touches lower down.
             const auto at = Pawn(i).transform().position();
-            game.Tap(ScreenOf({at.x, at.y + 1.2f}));
+            game.Tap(ScreenOf({at.x, at.y + 3.0f}));
             game.Step();
             EXPECT_EQ(State(i), "Touch" + n);
         }

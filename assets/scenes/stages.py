@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Writes the five shops, Stage1.scene.json ... Stage5.scene.json, from one layout.
+
+Every stage has the same objects under the same names in the same places; what differs is its
+theme sheet (Image/Stage_Img/Obj_stageN), its tune, its eight tubs (its stage record's
+iceCreamIndexList) and its tissue box. Positions are world units on the 1920 x 1080 reference
+(camera at the origin, orthographic size 5.4: 100 px a unit). Run it and commit its output:
+
+    python3 assets/scenes/stages.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, "..", "Resources", "DataTable", "Scene_DT")
+
+FLAVOURS = ["Straw", "Mango", "Mint", "Choco", "GreenTea", "Sherbet", "Vanilla", "Cheese",
+            "Cherry", "Jew", "Spicy", "Rainbow"]
+TUNES = {1: "Good_Starts", 2: "stage_bgm2", 3: "stage_bgm3", 4: "stage_bgm4", 5: "stage_bgm5"}
+EFFECT_CLIPS = ["ending", "pick_container", "drop_rack", "scoop_up_1", "scoop_up_2",
+                "scoop_up_3", "tool_pick", "tool_rest", "spoon", "topping_drop", "heart",
+                "customer_giggle", "customer_yay", "customer_sulk", "customer_wow",
+                "customer_hot", "customer_rainbow", "coin_collect", "purse_clear", "clock",
+                "tissue", "button_click", "popup_open"]
+CUSTOMERS = ["Prefabs/Customer/Customer_%d" % n for n in range(1, 6)]
+
+# The worktop runs from the counter's far edge (y -1.4) to its front edge (y -4.0): a back row
+# whose pictures may rise in front of the wall and a front row. Neighbouring hit areas do not
+# touch; everything a child touches keeps clear of the screen's outer 130 px (notches).
+BACK, FRONT = -2.25, -4.35          # where the back and the front row stand
+TUB_COLUMNS = [1.47, 3.42, 5.37, 7.32]
+TUB_ROWS = [-1.5, -3.4]            # the tubs' pivots, back row first
+TUB_SCALE = 0.62
+LEFT_COLUMNS = [-7.35, -5.4, -3.45]
+RACK = (-0.95, -2.45)
+SCOOP, PADDLE = (0.35, 2.75), (-0.75, 1.2)
+WAIT, LEAVE = (4.4, -2.6), (11.8, -2.6)
+
+
+def placed(template, x, y, scale=None, **extra):
+    transform = {"position": [round(x, 3), round(y, 3)]}
+    if scale:
+        transform["scale"] = [scale, scale]
+    return dict({"template": template, "transform": transform}, **extra)
+
+
+def sprite(name, sheet, x, y, order, scale=None):
+    transform = {"position": [x, y]}
+    if scale:
+        transform["scale"] = scale
+    return {"name": name, "transform": transform,
+            "components": [{"type": "SpriteRenderer", "sprite": sheet + "#" + name.split(" ")[0],
+                            "sortingOrder": order}]}
+
+
+def theme(n):
+    """The shop's own wall, counter and decorations: behind the customers but the counter."""
+    sheet = "Image/Stage_Img/Obj_stage%d" % n
+    pre = "Stage%d_" % n
+    return [
+        sprite(pre + "Wall", sheet, 0, 5.4, -30),
+        sprite(pre + "Sign", sheet, 0, 5.4, -20),
+        sprite(pre + "Lamp", sheet, -1.7, 5.4, -20),
+        sprite(pre + "Lamp (right)", sheet, 1.7, 5.4, -20),
+        sprite(pre + "Shelf", sheet, 7.3, 3.1, -20),
+        sprite(pre + "Plant", sheet, -8.45, 1.46, -20),
+        sprite(pre + "Poster", sheet, -4.2, 2.7, -20),
+        # Above the customers' 0 ... 9: it hides a waiting customer's legs.
+        sprite(pre + "Counter", sheet, 0, -5.4, 10),
+    ]
+
+
+def making(flavours):
+    tubs = []
+    for i, flavour in enumerate(flavours):
+        row, column = divmod(i, 4)
+        tubs.append(placed("Prefabs/Making/Tub_" + flavour, TUB_COLUMNS[column], TUB_ROWS[row],
+                           TUB_SCALE))
+    corn, cup, pint = LEFT_COLUMNS
+    return [
+        placed("Prefabs/Making/Shelf_Corn", corn, BACK + 1.39, 1.1),
+        placed("Prefabs/Making/Shelf_Cup", cup, BACK + 1.11),
+        placed("Prefabs/Making/Shelf_Pint", pint, BACK + 1.44, 1.06),
+        placed("Prefabs/Making/IceCreamRack", *RACK),
+        {"name": "ScoopOriginPoint", "transform": {"position": list(SCOOP)}},
+        {"name": "PaddleOriginPoint", "transform": {"position": list(PADDLE)}},
+        placed("Prefabs/Making/Scoop", *SCOOP),
+        placed("Prefabs/Making/Paddle", *PADDLE),
+        *tubs,
+        placed("Prefabs/Making/CandyDispenser", corn, FRONT + 0.99, 1.07),
+        placed("Prefabs/Making/StickDispenser", cup, FRONT + 1.09, 1.15),
+        placed("Prefabs/Making/SpoonHolder", pint, FRONT + 1.02, 1.07),
+        placed("Prefabs/Making/SyrupDispenser", -2.6, 0.1 - 1.45 * 1.34, 1.34),
+        {"name": "OpenCraftPopup", "transform": {"position": [1.35, 0.75], "scale": [1.3, 1.3]},
+         "components": [
+             {"type": "SpriteRenderer",
+              "sprite": "Image/InteractionObject_Img/Popup_Img/Obj_popup#Open",
+              "sortingOrder": 20},
+             {"type": "BoxCollider2D", "size": [1.46, 1.46]},
+             {"type": "MakingTableSwitch", "show": [500]}]},
+        {"template": "Prefabs/Making/CraftPopup", "id": 500, "active": False},
+    ]
+
+
+def shop(n):
+    return [
+        {"name": "CustomerWaitTarget", "transform": {"position": list(WAIT)}},
+        {"name": "CustomerLeaveTarget", "transform": {"position": list(LEAVE)}},
+        placed("Prefabs/Shop/Reward_Object", 2.6, 0.2, 1.75, id=20),
+        placed("Prefabs/Shop/ChangeCoinPurse_Object", 8.6, -4.5),
+        placed("Prefabs/Shop/Clock_Object", 3.7, 3.2),
+        placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.0, 2.31),
+        {"template": "Prefabs/Shop/StageClearPopup"},
+    ]
+
+
+def stage(n):
+    record = json.load(open(os.path.join(DATA, "Stage%dData" % n, "Stage%d.json" % n)))
+    flavours = [FLAVOURS[i] for i in record["iceCreamIndexList"]]
+    clips = ["audio/" + TUNES[n]] + ["audio/" + c for c in EFFECT_CLIPS]
+    managers = {
+        "name": "GameManager",
+        "components": [
+            {"type": "TaviGameInstance"}, {"type": "DataManager"},
+            {"type": "SoundManager", "soundObject": 10, "audioClips": clips},
+            {"type": "CoroutineManager"}, {"type": "ObjectManager"}, {"type": "InputManager"},
+            {"type": "CustomerManager", "AllCustomerPrefabs": CUSTOMERS, "reward_Object": 20,
+             "defaultspawnTimer": 4},
+            {"type": "SceneInstanceManager"}],
+        "children": [{"id": 10, "name": "Sound"}]}
+    camera = {"name": "Main Camera", "tag": "MainCamera",
+              "transform": {"position": [0, 0, -10]},
+              "components": [{"type": "Camera", "orthographicSize": 5.4,
+                              "backgroundColor": "#fdf1d6"}]}
+    cursor = {"name": "InputCursor", "tag": "InputCursor",
+              "components": [{"type": "CursorObject"}]}
+    return {"objects": [managers, cursor, camera, *theme(n), *making(flavours), *shop(n)]}
+
+
+def main():
+    for n in range(1, 6):
+        with open(os.path.join(HERE, "Stage%d.scene.json" % n), "w") as out:
+            json.dump(stage(n), out, indent=1)
+            out.write("\n")
+
+
+if __name__ == "__main__":
+    main()
