@@ -110,7 +110,8 @@ engine::GameObject* AutoplayBot::Seen(const std::string& name) {
 }
 
 void AutoplayBot::TapOn(const std::string& name, engine::Vec2 worldOffset) {
-    if (engine::GameObject* object = Seen(name)) finger_.Tap(view::PointOf(*object, worldOffset));
+    if (engine::GameObject* object = Seen(name))
+        finger_.Tap(view::TouchPointOf(*object, false, worldOffset));
 }
 
 void AutoplayBot::DragOntoRack(const std::string& name) {
@@ -118,7 +119,8 @@ void AutoplayBot::DragOntoRack(const std::string& name) {
     const IceCreamRackObject* rack = view::Rack();
     if (!rack) missing_ = "the rack (IceCreamRack)";
     if (object && rack)
-        finger_.Drag(view::PointOf(*object), view::PointOf(rack->gameObject(), kOnRack), 20);
+        finger_.Drag(view::TouchPointOf(*object, true), view::PointOf(rack->gameObject(), kOnRack),
+                     20);
 }
 
 bool AutoplayBot::Coin() { return std::uniform_int_distribution<int>(0, 1)(random_) == 1; }
@@ -190,7 +192,7 @@ OrderData AutoplayBot::Plan(const OrderData& asked) {
     if (!unused.empty() && !askedUnused && static_cast<int>(unused.size()) >= remaining) {
         // Every container once a run, even when nobody asks for it.
         build.container = unused.front();
-    } else if (std::uniform_real_distribution<float>(0, 1)(random_) < 0.2f) {
+    } else if (std::uniform_real_distribution<float>(0, 1)(random_) < 0.15f) {
         // Sometimes a child gets it wrong.
         switch (std::uniform_int_distribution<int>(0, 2)(random_)) {
             case 0: {
@@ -297,11 +299,11 @@ void AutoplayBot::Serve(BuyObject& customer, const OrderData& asked) {
                  missing_ = "a container on the rack and the customer";
                  return;
              }
-             const engine::Vec2 from = view::PointOf(*container);
              if (Coin())
-                 finger_.Tap(from);
+                 finger_.Tap(view::TouchPointOf(*container, false));
              else
-                 finger_.Drag(from, view::PointOf(buyer->gameObject(), kServingArea), 24);
+                 finger_.Drag(view::TouchPointOf(*container, true),
+                              view::PointOf(buyer->gameObject(), kServingArea), 24);
          },
          [buyer] { return !buyer || view::Served(*buyer); },
          [this, buyer] {

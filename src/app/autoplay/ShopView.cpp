@@ -1,11 +1,14 @@
 #include "app/autoplay/ShopView.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "framework/TaviGameInstance.h"
 #include "framework/TaviSingleton.h"
 #include "making/IceCreamRackObject.h"
 #include "making/ToolCycle.h"
+#include "objects/ObjectBase.h"
 #include "shop/BuyObject.h"
 #include "shop/CustomerBase.h"
 #include "shop/CustomerManager.h"
@@ -34,6 +37,32 @@ engine::Vec2 PointOf(const engine::GameObject& object, engine::Vec2 worldOffset)
     const engine::Vec3 at =
         object.transform().position() + engine::Vec3{worldOffset.x, worldOffset.y, 0};
     return camera->WorldToScreenPoint(at).xy();
+}
+
+namespace {
+template <class Kind>
+bool PicksUp(engine::Vec2 world, const engine::GameObject& object) {
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(world, {0, 0}, 0)) {
+        const engine::GameObject& found = hit.collider->gameObject();
+        if (!found.GetComponent<Kind>()) continue;
+        return &found == &object || found.transform().IsChildOf(object.transform());
+    }
+    return false;
+}
+}  // namespace
+
+engine::Vec2 TouchPointOf(const engine::GameObject& object, bool drag, engine::Vec2 worldOffset) {
+    static constexpr engine::Vec2 kTries[] = {
+        {0, 0},        {-0.3f, 0},    {0.3f, 0},    {0, -0.3f}, {0, 0.3f}, {-0.3f, -0.3f},
+        {0.3f, -0.3f}, {-0.3f, 0.3f}, {0.3f, 0.3f}, {0, -0.6f}, {0, 0.6f}};
+    const engine::Vec2 at = object.transform().position().xy() + worldOffset;
+    for (const engine::Vec2 step : kTries) {
+        const engine::Vec2 world = at + step;
+        if (drag ? PicksUp<DragDropObjectBase>(world, object)
+                 : PicksUp<TouchObjectBase>(world, object))
+            return PointOf(object, worldOffset + step);
+    }
+    return PointOf(object, worldOffset);
 }
 
 engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }

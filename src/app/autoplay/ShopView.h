@@ -17,6 +17,11 @@ namespace shop_view {
 
 // The screen point (pixels, origin bottom-left) of an object's position plus `worldOffset`.
 engine::Vec2 PointOf(const engine::GameObject& object, engine::Vec2 worldOffset = {});
+// Where a finger reaches the object itself, near its position plus `worldOffset`, and not
+// something lying on it (a spoon on a container, a clock before a shelf): what a tap
+// (`drag` false) or a drag would pick up there is the object or a part of it.
+engine::Vec2 TouchPointOf(const engine::GameObject& object, bool drag,
+                          engine::Vec2 worldOffset = {});
 // An active object by name, or null.
 engine::GameObject* Find(const std::string& name);
 
