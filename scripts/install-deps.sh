@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev libsecret-1-dev gnome-keyring dbus libglib2.0-bin
   nlohmann-json3-dev libcli11-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin sox xvfb xauth
+  librsvg2-bin sox xvfb xauth libwebkit2gtk-4.1-dev chromium xdotool
   fonts-noto-cjk fonts-tlwg-loma-ttf
 )
 

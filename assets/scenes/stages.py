@@ -27,13 +27,13 @@ CUSTOMERS = ["Prefabs/Customer/Customer_%d" % n for n in range(1, 6)]
 # The worktop runs from the counter's far edge (y -1.4) to its front edge (y -4.0): a back row
 # whose pictures may rise in front of the wall and a front row. Neighbouring hit areas do not
 # touch; everything a child touches keeps clear of the screen's outer 130 px (notches).
-BACK, FRONT = -2.25, -4.35          # where the back and the front row stand
-TUB_COLUMNS = [1.47, 3.42, 5.37, 7.32]
+BACK, FRONT = -2.1, -4.45          # where the back and the front row stand
+TUB_COLUMNS = [1.3, 3.3, 5.3, 7.3]
 TUB_ROWS = [-1.5, -3.4]            # the tubs' pivots, back row first
 TUB_SCALE = 0.62
 LEFT_COLUMNS = [-7.35, -5.4, -3.45]
 RACK = (-0.95, -2.45)
-SCOOP, PADDLE = (0.35, 2.75), (-0.75, 1.2)
+SCOOP, PADDLE = (-1.05, 3.6), (0.65, 2.3)
 WAIT, LEAVE = (4.4, -2.6), (11.8, -2.6)
 
 
@@ -60,11 +60,11 @@ def theme(n):
     return [
         sprite(pre + "Wall", sheet, 0, 5.4, -30),
         sprite(pre + "Sign", sheet, 0, 5.4, -20),
-        sprite(pre + "Lamp", sheet, -1.7, 5.4, -20),
-        sprite(pre + "Lamp (right)", sheet, 1.7, 5.4, -20),
+        sprite(pre + "Lamp", sheet, -2.4, 5.4, -20),
+        sprite(pre + "Lamp (right)", sheet, 2.4, 5.4, -20),
         sprite(pre + "Shelf", sheet, 7.3, 3.1, -20),
         sprite(pre + "Plant", sheet, -8.45, 1.46, -20),
-        sprite(pre + "Poster", sheet, -4.2, 2.7, -20),
+        sprite(pre + "Poster", sheet, -4.75, 2.7, -20),
         # Above the customers' 0 ... 9: it hides a waiting customer's legs.
         sprite(pre + "Counter", sheet, 0, -5.4, 10),
     ]
@@ -88,10 +88,10 @@ def making(flavours):
         placed("Prefabs/Making/Paddle", *PADDLE),
         *tubs,
         placed("Prefabs/Making/CandyDispenser", corn, FRONT + 0.99, 1.07),
-        placed("Prefabs/Making/StickDispenser", cup, FRONT + 1.09, 1.15),
+        placed("Prefabs/Making/StickDispenser", cup, FRONT + 1.0, 1.15),
         placed("Prefabs/Making/SpoonHolder", pint, FRONT + 1.02, 1.07),
-        placed("Prefabs/Making/SyrupDispenser", -2.6, 0.1 - 1.45 * 1.34, 1.34),
-        {"name": "OpenCraftPopup", "transform": {"position": [1.35, 0.75], "scale": [1.3, 1.3]},
+        placed("Prefabs/Making/SyrupDispenser", -1.45, 0.1 - 1.45 * 1.34, 1.34),
+        {"name": "OpenCraftPopup", "transform": {"position": [0.6, 0.55], "scale": [1.3, 1.3]},
          "components": [
              {"type": "SpriteRenderer",
               "sprite": "Image/InteractionObject_Img/Popup_Img/Obj_popup#Open",
@@ -106,10 +106,10 @@ def shop(n):
     return [
         {"name": "CustomerWaitTarget", "transform": {"position": list(WAIT)}},
         {"name": "CustomerLeaveTarget", "transform": {"position": list(LEAVE)}},
-        placed("Prefabs/Shop/Reward_Object", 2.6, 0.2, 1.75, id=20),
+        placed("Prefabs/Shop/Reward_Object", 2.9, 0.45, 1.75, id=20),
         placed("Prefabs/Shop/ChangeCoinPurse_Object", 8.6, -4.5),
-        placed("Prefabs/Shop/Clock_Object", 3.7, 3.2),
-        placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.0, 2.31),
+        placed("Prefabs/Shop/Clock_Object", 3.9, 3.3),
+        placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.2, 2.31),
         {"template": "Prefabs/Shop/StageClearPopup"},
     ]
 

@@ -24,6 +24,7 @@ void CommandLine::Declare(CLI::App& app) {
     app.add_option("--loops", loops, "With --autoplay: play the stage this many times")
         ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", dataDir, "The folder for settings and logs");
+    app.add_option("--assets", assets, "The folder of the game's content");
     app.add_flag("--trace", options.trace, "Print scene loads and phase changes");
     app.add_option(
            "--size",

@@ -9,8 +9,9 @@
 
 struct CommandLine {
     engine::RuntimeOptions options;
-    std::string scene = "EngineSandbox";
+    std::string scene = "Splash";
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assets;
     std::optional<int> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> screenshot;

@@ -1,12 +1,13 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "data/DataTypes.h"
 #include "effects/EffectTypes.h"
-#include "engine/core/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "frontend/CraftPopup.h"
-#include "frontend/StoreFinder.h"
+#include "frontend/FrontendTypes.h"
 #include "input/InputTypes.h"
+#include "launcher/LauncherTypes.h"
 #include "making/MakingTypes.h"
 #include "objects/ObjectTypes.h"
 #include "shop/ShopTypes.h"
@@ -20,7 +21,9 @@ void RegisterGameTypes() {
     RegisterInputTypes();
     RegisterEffectTypes();
     RegisterShopTypes();
+    RegisterAdsTypes();
     RegisterMakingTypes();
     RegisterCraftPopupTypes();
-    engine::Types::Register<StoreFinder>("StoreFinder");
+    RegisterFrontendTypes();
+    RegisterLauncherTypes();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/AssetFolders.h"
 #include "app/CommandLine.h"
 #include "app/GameTypes.h"
 #include "app/sandbox/SandboxBehaviours.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        FindAssetFolders(cli.options, cli.assets);
         cli.options.dataDir = engine::ResolveDataFolder(cli.dataDir);
         engine::InitLogging(cli.options.dataDir);
         if (cli.options.headless)

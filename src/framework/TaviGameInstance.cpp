@@ -59,9 +59,13 @@ void TaviGameInstance::StageClear() {
 }
 
 void TaviGameInstance::OnStageClearExit() {
+    // The gate may call back after an ad closes, when this instance may have been replaced:
+    // hold it as a reference and do nothing once it is gone.
+    auto back = [self = engine::Ref<TaviGameInstance>(this)] {
+        if (TaviGameInstance* instance = self.get()) instance->ReturnToStageSelectScene();
+    };
     try {
-        if (!AdvertiseManager::adManager) throw std::runtime_error("no advertising manager");
-        AdvertiseManager::adManager->CheckADFunction([this] { ReturnToStageSelectScene(); });
+        AdvertiseManager::CheckADFunction(back);
     } catch (const std::exception&) {
         ReturnToStageSelectScene();
     }

@@ -12,6 +12,7 @@
 #include "making/PopupContainerObject.h"
 #include "objects/ObjectManager.h"
 #include "shop/CustomerManager.h"
+#include "shop/DrawOrderObject.h"
 
 namespace {
 void SetInputLayer(const char* layer) {
@@ -27,6 +28,7 @@ IceCreamRackObject* RackTagged(const char* tag) {
 void InitCraftPopup::Reflect(engine::Fields& f) {
     f("containerList", containerList);
     f("craftRack", craftRack);
+    f("drawOrder", drawOrder);
 }
 
 void InitCraftPopup::OnEnable() {
@@ -63,10 +65,12 @@ void InitCraftPopup::AddContainer() {
     if (!chosen || !objects || !craftRack) return;
     container = objects->CreateGameObject(chosen, nullptr, false);
     if (!container) return;
-    const auto record = TaviSingleton::FindInstance<CustomerManager>()->craftOrderData;
-    craftRack->AddIceCreamContainer(container.get(), record->container);
-    if (IceCreamRackObject* mainRack = RackTagged("IceCreamRack"))
-        craftRack->PastIceCream(*mainRack, "UI");
+    const auto* customers = TaviSingleton::FindInstance<CustomerManager>();
+    craftRack->AddIceCreamContainer(container.get(), customers->craftOrderData->container);
+    IceCreamRackObject* mainRack = RackTagged("IceCreamRack");
+    if (!mainRack) return;
+    craftRack->PastIceCream(*mainRack, "UI");
+    if (drawOrder && customers->orderData) drawOrder->DrawOrder(customers->orderData);
 }
 
 void ExitUI::CopyAndPast_IceCream() {

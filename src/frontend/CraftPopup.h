@@ -6,14 +6,17 @@
 #include "engine/core/Ref.h"
 #include "objects/ObjectBase.h"
 
+class DrawOrderObject;
 class IceCreamRackObject;
 
 // The close-up craft popup: each time it opens it shows the container on the main rack, with
-// its scoops, on its own rack, and takes the touches for itself.
+// its scoops, on its own rack, with the order being made, and takes the touches for itself.
 class InitCraftPopup : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> containerList;
     engine::Ref<IceCreamRackObject> craftRack;
+    // The order of the customer at the counter, drawn beside the work; may be unset.
+    engine::Ref<DrawOrderObject> drawOrder;
     engine::Ref<engine::GameObject> container;
 
     void AddContainer();

@@ -7,6 +7,7 @@
 #include "framework/ObjectAPI.h"
 #include "framework/TaviDebugger.h"
 #include "frontend/PopupInit.h"
+#include "making/IceCreamContainer.h"
 
 namespace {
 void MoveBodyToUI(engine::GameObject& object, int orderOffset) {
@@ -17,11 +18,6 @@ void MoveBodyToUI(engine::GameObject& object, int orderOffset) {
         }
         MoveBodyToUI(*child, orderOffset);
     }
-}
-
-void SetSortingLayerRecursively(engine::GameObject& object, const std::string& layer) {
-    for (auto* r : object.GetComponentsInChildren<engine::SpriteRenderer>(true))
-        r->sortingLayerName = layer;
 }
 
 void SetLayerRecursively(engine::GameObject& object, int layer) {
@@ -62,7 +58,12 @@ void CustomerBase::MoveServedIceCreamUp() {
     socketRenderer->sortingLayerName = "UI_Upside";
     if (iceCream_Socket->transform().childCount() == 0)
         throw engine::MissingReference("nothing was served");
-    SetSortingLayerRecursively(iceCream_Socket->transform().GetChild(0)->gameObject(), "UI_Upside");
+    auto* container = iceCream_Socket->transform()
+                          .GetChild(0)
+                          ->gameObject()
+                          .GetComponent<IceCreamContainer_DraggableObject>();
+    if (!container) throw engine::MissingReference("the served ice cream is not a container");
+    container->SetSpritesLayer("UI_Upside");
 }
 
 void CustomerBase::CompleteCustomer() {

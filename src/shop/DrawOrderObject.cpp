@@ -21,6 +21,12 @@ void DrawOrderObject::DrawOrder(std::shared_ptr<OrderData> order) {
     container_SpriteRenderer->transform().SetLocalPosition({at.x, at.y, 0});
     container_SpriteRenderer->sprite = containerSprites.at(picture);
 
+    // The craft popup draws a new order over the last one: clear what this one lacks.
+    for (const auto& scoop : iceCream_SpriteRenderers)
+        if (scoop) scoop->sprite.reset();
+    for (const auto& spoon : spoon_GameObject)
+        if (spoon) spoon->SetActive(false);
+
     auto* data = TaviSingleton::FindInstance<DataManager>();
     for (int i = 0; i < scoops; ++i) {
         const std::string& flavour = o.iceCreamList[static_cast<std::size_t>(i)];

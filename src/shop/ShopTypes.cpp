@@ -1,7 +1,6 @@
 #include "shop/ShopTypes.h"
 
 #include "engine/core/Types.h"
-#include "frontend/ActiveGameObject.h"
 #include "frontend/DelayToDisable.h"
 #include "frontend/PopupInit.h"
 #include "shop/BuyObject.h"
@@ -30,5 +29,4 @@ void RegisterShopTypes() {
     Types::Register<StageClearUIController>("StageClearUIController");
     Types::Register<PopupInit>("PopupInit");
     Types::Register<DelayToDisable>("DelayToDisable");
-    Types::Register<ActiveGameObject>("ActiveGameObject");
 }

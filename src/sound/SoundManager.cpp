@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/Random.h"
 #include "framework/TaviSingleton.h"
+#include "sound/VolumeSettings.h"
 
 namespace {
 constexpr const char* kMusic = "BGM";
@@ -29,6 +30,7 @@ void SoundManager::SingletonInit() {
             spdlog::error("SoundManager: two clips are named \"{}\" ({} and {}); {} is ignored",
                           clip->name(), it->second->path(), clip->path(), clip->path());
     }
+    VolumeSettings::ApplyTo(*this);
 }
 
 void SoundManager::SelfDestroy() {

@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::GameObject> soundObject;
     std::vector<std::shared_ptr<engine::AudioClip>> audioClips;
 
-    // Not kept between managers: each one starts at full volume.
+    // Each manager starts at the player's stored volumes.
     float masterVolumeSFX = 1;
     float masterVolumeBGM = 1;
 

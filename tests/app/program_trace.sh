@@ -7,6 +7,10 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
+out=$("$icecream" --headless --trace --data-dir "$data" --frames 1)
+expected=$(printf 'offerwall %s\nscene Splash' "$data/offerwall.log")
+[ "$out" = "$expected" ] || fail "the game does not start at the splash: $out"
+
 out=$("$icecream" --headless --trace --data-dir "$data" --scene LoadingScene --frames 5)
 expected=$(printf 'offerwall %s\nscene LoadingScene\nscene StageSelectScene\nphase IntroSceneInstance' "$data/offerwall.log")
 [ "$out" = "$expected" ] || fail "loading scene trace was: $out"

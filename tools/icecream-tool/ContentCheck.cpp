@@ -8,10 +8,12 @@
 #include "cliplevels/ClipLevels.h"
 #include "data/AudioClipData.h"
 #include "data/DataManager.h"
+#include "data/TextAsset.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/LenientJson.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "framework/ISingletonInstance.h"
+#include "shop/CustomerManager.h"
 #include "sound/SoundManager.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +61,7 @@ public:
                 if (hasSoundManager) Sounds(where, go, clips);
             });
             Registrations(where, *scene);
+            LineUp(file, *scene);
         }
     }
 
@@ -229,6 +233,43 @@ private:
         }
     }
 
+    // A stage's line-up names its customers by their place in the scene's customer manager's
+    // templates; a number past them leaves the stage without customers, and so without a clear.
+    void LineUp(const fs::path& file, engine::Scene& scene) {
+        const CustomerManager* manager = nullptr;
+        Walk(scene, [&](engine::GameObject& go) {
+            if (!manager) manager = go.GetComponent<CustomerManager>();
+        });
+        if (!manager) return;
+        const nlohmann::json* record = StageRecord(file.stem().stem().string());
+        if (!record || !record->contains("customerIndexList")) return;
+        const std::size_t templates = manager->AllCustomerPrefabs.size();
+        for (const auto& number : (*record)["customerIndexList"]) {
+            const long long n = number.is_number_integer() ? number.get<long long>() : -1;
+            if (n < 0 || static_cast<std::size_t>(n) >= templates)
+                problems_.push_back(file.string() + ": the stage record's customer number " +
+                                    number.dump() + " is past the customer manager's " +
+                                    std::to_string(templates) + " AllCustomerPrefabs");
+        }
+    }
+
+    // The record of the stage named `stage` in the integrated data file, or null.
+    const nlohmann::json* StageRecord(const std::string& stage) {
+        if (!dataRead_) {
+            dataRead_ = true;
+            try {
+                if (const auto asset = TextAsset::Load(DataManager::integratedDataPath))
+                    data_ = engine::LenientJson::Parse(asset->text);
+            } catch (const std::exception& e) {
+                problems_.push_back(e.what());
+            }
+        }
+        if (!data_.is_object()) return nullptr;
+        for (const auto& [key, record] : data_.items())
+            if (record.is_object() && record.value("sName", "") == stage) return &record;
+        return nullptr;
+    }
+
     void Sheet(const std::string& path, const std::string& prefix, std::size_t count) {
         std::shared_ptr<engine::SpriteSheet> sheet;
         try {
@@ -252,6 +293,8 @@ private:
     engine::Resources& resources_;
     const std::vector<fs::path>& roots_;
     std::vector<std::string> problems_;
+    bool dataRead_ = false;
+    nlohmann::json data_;
 };
 
 }  // namespace

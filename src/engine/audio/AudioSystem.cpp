@@ -149,4 +149,12 @@ bool AudioSystem::IsPlaying(std::uint64_t owner) const {
     return false;
 }
 
+void AudioSystem::SetPaused(bool paused) {
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 }  // namespace engine

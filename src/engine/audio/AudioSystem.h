@@ -30,6 +30,8 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     bool available() const { return open_; }
+    // Holds every channel where it is (the game's window lost focus), or lets it go on.
+    void SetPaused(bool paused);
 
     // See AudioClip::Load.
     std::shared_ptr<AudioClip> LoadClip(const std::string& path);

@@ -21,6 +21,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/Random.h"
+#include "engine/services/WebView.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/UISystem.h"
 
@@ -268,7 +269,25 @@ void Runtime::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) Application::Quit();
-        if (e.type == SDL_WINDOWEVENT) render_->OnWindowEvent(e.window);
+        if (e.type == SDL_WINDOWEVENT) {
+            render_->OnWindowEvent(e.window);
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // A page of ours over the game took the focus: the game goes on (and keeps
+                    // pumping the page), or a login form would freeze it.
+                    if (!WebView::AnyShown()) SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    SetPaused(false);
+                    break;
+                default:
+                    break;
+            }
+        }
         input_->HandleEvent(e);
     }
 }
@@ -294,11 +313,27 @@ void Runtime::RunFixedSteps() {
     }
 }
 
+void Runtime::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    audio_->SetPaused(paused);
+}
+
 void Runtime::Frame() {
     auto& t = detail::timeState();
     const double now = detail::RealSeconds();
     double dt = options_.headless ? Time::kVirtualFrame : now - lastRealSeconds_;
     lastRealSeconds_ = now;
+    if (paused_) {
+        t.unscaledDeltaTime = t.deltaTime = 0;
+        PollEvents();
+        input_->BeginFrame();  // a touch cut off by the pause ends
+        if (!paused_) return;  // resumed: the next frame goes on from here
+        render_->RenderWorld();
+        ui_->Render();
+        render_->Present();
+        return;
+    }
     dt = std::min(dt, static_cast<double>(Time::kMaxDeltaTime));
     ++t.frameCount;
     t.unscaledDeltaTime = dt;

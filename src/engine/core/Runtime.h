@@ -58,6 +58,11 @@ public:
     void Frame();
     const RuntimeOptions& options() const { return options_; }
 
+    // While paused (the window lost focus or was minimised) frames only show the picture:
+    // game time, behaviours, routines, animations and sound all hold where they are.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+
     // Where the last frame's time went: drawing (world, UI, presenting) and the rest.
     struct FrameCost {
         double drawSeconds = 0;
@@ -128,6 +133,7 @@ private:
     std::unique_ptr<Scene> active_, kept_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
+    bool paused_ = false;
 
     std::vector<Behaviour*> behaviours_;
     bool behavioursHaveGaps_ = false;

@@ -6,14 +6,20 @@
 
 namespace engine {
 
+// Where a developer build finds its content: the source tree's assets and what the build
+// made. A program that is installed defines these itself (the engine's own definitions,
+// which name the build tree, are then never linked into it).
+std::filesystem::path DevelopmentAssets();
+std::filesystem::path DevelopmentBuiltAssets();
+
 struct RuntimeOptions {
     // Dummy video and audio drivers, software rendering, the virtual clock.
     bool headless = false;
     int width = 1280;
     int height = 720;
-    std::filesystem::path assets = ICECREAM_DEFAULT_ASSETS;
+    std::filesystem::path assets = DevelopmentAssets();
     // What the build made from the assets (sheets, sounds).
-    std::filesystem::path builtAssets = ICECREAM_BUILT_ASSETS;
+    std::filesystem::path builtAssets = DevelopmentBuiltAssets();
     // The user's data folder (settings, logs); empty picks the XDG default.
     std::filesystem::path dataDir;
     std::optional<std::uint32_t> seed;

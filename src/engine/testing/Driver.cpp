@@ -69,9 +69,13 @@ void Driver::FingerMove(Vec2 screen, int finger) { PushFinger(SDL_FINGERMOTION, 
 void Driver::FingerUp(Vec2 screen, int finger) { PushFinger(SDL_FINGERUP, screen, finger); }
 
 void Driver::CancelTouches() {
+    // The window loses focus and has it back in the same frame: the touches are cancelled,
+    // and the game, paused while it has no focus, goes on.
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     SDL_PushEvent(&e);
 }
 

@@ -42,7 +42,7 @@ public:
     void FingerDown(Vec2 screen, int finger = 0);
     void FingerMove(Vec2 screen, int finger = 0);
     void FingerUp(Vec2 screen, int finger = 0);
-    // The window loses focus: every touch down is cancelled, next frame.
+    // The window loses focus for a moment: every touch down is cancelled, next frame.
     void CancelTouches();
 
     // Where an object's position is on the screen, through the main camera.

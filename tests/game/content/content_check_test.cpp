@@ -9,6 +9,7 @@
 
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAre;
 
@@ -55,6 +56,24 @@ TEST_F(ContentCheck, NamesEachFaultWithItsFileAndObject) {
             registersLate("Managers", "ObjectManager"),
             registersLate("Managers/Input", "InputManager"),
             registersLate("Game", "TaviGameInstance"), registersLate("Dormant", "DataManager")));
+}
+
+TEST_F(ContentCheck, NamesAStageWhoseLineUpReachesPastItsCustomerTemplates) {
+    render_test::WriteText(dir.path() / "Resources" / "Prefabs" / "Guest.prefab.json",
+                           R"({"name": "Guest"})");
+    const auto scene = dir.path() / "scenes" / "Parlour.scene.json";
+    render_test::WriteText(scene, R"({"objects": [{"name": "Managers", "components": [
+        {"type": "CustomerManager", "AllCustomerPrefabs": ["Prefabs/Guest", "Prefabs/Guest"]}]}]})");
+    WriteData(std::string(R"({Parlour_Data: {"index": 1, "sName": "Parlour",
+        "sTypeName": "Stage1Data", "customerIndexList": [0, 1, 2, 1]}})"));
+
+    std::vector<std::string> aboutParlour;
+    for (const auto& problem : CheckContent())
+        if (problem.find("Parlour") != std::string::npos) aboutParlour.push_back(problem);
+    EXPECT_THAT(
+        aboutParlour,
+        ElementsAre(scene.string() + ": the stage record's customer number 2 is past the customer "
+                                     "manager's 2 AllCustomerPrefabs"));
 }
 
 }  // namespace

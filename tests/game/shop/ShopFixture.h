@@ -19,6 +19,7 @@
 #include "framework/SceneInstanceManager.h"
 #include "framework/TaviGameInstance.h"
 #include "framework/TaviSingleton.h"
+#include "making/IceCreamContainer.h"
 #include "making/IceCreamRackObject.h"
 #include "shop/BuyObject.h"
 #include "shop/CustomerBase.h"
@@ -97,7 +98,9 @@ protected:
     // A container as the making would hand it over.
     static engine::GameObject* Container(const std::string& name = "Served") {
         auto* go = engine::GameObject::Create(name);
-        go->AddComponent<engine::SpriteRenderer>();
+        auto* picture = go->AddComponent<engine::SpriteRenderer>();
+        go->AddComponent<IceCreamContainer_DraggableObject>()->spriteRenderers.emplace_back(
+            picture);
         return go;
     }
     static std::shared_ptr<OrderData> Order(std::string container, std::vector<std::string> scoops,

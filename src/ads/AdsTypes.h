@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the advertising behaviours by name, for scene files.
+void RegisterAdsTypes();

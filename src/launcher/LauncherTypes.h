@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the launcher's behaviours nameable in scene and template files.
+void RegisterLauncherTypes();

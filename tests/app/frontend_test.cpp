@@ -1,0 +1,298 @@
+// The front end played as a child plays it: taps, drags and the back key, from the splash
+// through the title and the map into a stage and back, with the ads gate on the way.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Ads.h"
+#include "engine/services/Application.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/Driver.h"
+#include "engine/testing/ScriptedAds.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/SceneBase.h"
+#include "framework/SceneInstanceManager.h"
+#include "framework/TaviGameInstance.h"
+#include "framework/TaviSingleton.h"
+#include "frontend/IntroSceneInstance.h"
+#include "frontend/StoreFinder.h"
+#include "shop/StagePhases.h"
+
+namespace {
+
+using engine::Vec2;
+
+class FrontEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterGameTypes(); }
+    FrontEnd() {
+        TaviGameInstance::beforeStageName.reset();
+        engine::Ads::SetCurrent(nullptr);  // a fresh house-ad network
+    }
+    ~FrontEnd() override { engine::Ads::SetCurrent(nullptr); }
+
+    std::string scene() { return game.runtime().activeScene().name(); }
+    static engine::GameObject* Shown(const std::string& name) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        return go && go->activeInHierarchy() ? go : nullptr;
+    }
+    template <class Phase>
+    static bool InPhase() {
+        auto* scenes = TaviSingleton::FindInstance<SceneInstanceManager>();
+        SceneBase* current = scenes ? scenes->GetCurrentScene() : nullptr;
+        return current && dynamic_cast<Phase*>(current->sceneInstance.get());
+    }
+    // The centre of a UI object on the screen.
+    Vec2 Ui(const std::string& name) {
+        const engine::Rect r = game.Find(name).GetComponent<engine::RectTransform>()->screenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // The middle of a store's front, where a child taps it.
+    Vec2 Store(int number) {
+        const engine::Vec3 p = game.Find("Store" + std::to_string(number)).transform().position();
+        const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint({p.x, p.y + 3.0f, p.z});
+        return {s.x, s.y};
+    }
+    StoreFinder& finder() { return game.Find<StoreFinder>("StoreFinder"); }
+
+    // Launch, watch the splash and the title, press start and ride the camera down.
+    void ReachLiveMap() {
+        game.LoadScene("Splash");
+        ASSERT_TRUE(game.RunUntil([] { return Shown("StartButton") != nullptr; }, 8));
+        game.Tap(Ui("StartButton"));
+        ASSERT_TRUE(game.RunUntil([] { return InPhase<PlaySceneInstance>(); }, 6));
+        game.Step(2);
+    }
+    void SwipeLeft() {
+        game.Drag({900, 360}, {520, 360}, 10);
+        ASSERT_TRUE(game.RunUntil([&] { return !finder().IsMoveAnimationing(); }, 2));
+    }
+    void PressBackTwice() {
+        game.PressBack();
+        game.Step(3);
+        game.PressBack();
+        game.Step(2);
+    }
+    void CloseHouseAd() {
+        ASSERT_TRUE(Shown("HouseAd"));
+        game.RunFor(2.1f);  // the close button appears after 2 s
+        game.Tap(Ui("Close"));
+        game.Step(2);
+        EXPECT_FALSE(Shown("HouseAd"));
+    }
+    int adCount() { return game.runtime().settings().GetInt("AD_COUNT", 0); }
+
+    engine::testing::Driver game;
+};
+
+TEST_F(FrontEnd, FromTheSplashToAStageAndBackWithTheHouseAd) {
+    game.LoadScene("Splash");
+    game.RunFor(1.0f);
+    EXPECT_EQ(scene(), "Splash");  // the logo is still playing
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "StageSelectScene"; }, 4));
+    EXPECT_TRUE(Shown("Title_EN"));
+    EXPECT_FALSE(Shown("StartButton")) << "the title buttons wait a second";
+    ASSERT_TRUE(game.RunUntil([] { return Shown("StartButton") != nullptr; }, 2));
+
+    game.Tap(Ui("StartButton"));
+    game.Step(2);
+    const float pressed = engine::Time::time();
+    EXPECT_FALSE(Shown("StartButton"));
+    EXPECT_FALSE(Shown("ChannelButton"));
+    ASSERT_TRUE(game.RunUntil([] { return InPhase<PlaySceneInstance>(); }, 6));
+    EXPECT_NEAR(engine::Time::time() - pressed, 0.5f + 2.5f, 0.1f) << "0.5 s, then the flight";
+    EXPECT_NEAR(engine::Camera::main()->transform().position().y, 0, 0.01);
+    EXPECT_FALSE(Shown("Title"));
+
+    SwipeLeft();
+    SwipeLeft();
+    EXPECT_EQ(finder().GetIndex(), 2);
+
+    game.Tap(Store(3));  // the first transition passes without an ad
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "Stage3"; }, 5));
+    EXPECT_EQ(adCount(), 0);
+
+    game.RunFor(1.0f);  // the ad loads meanwhile
+    PressBackTwice();
+    CloseHouseAd();
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "StageSelectScene"; }, 2));
+    game.Step(2);
+    EXPECT_EQ(finder().GetIndex(), 2);
+    EXPECT_NEAR(game.Find("Background").transform().position().x, -16, 0.01);
+    EXPECT_FALSE(Shown("Title")) << "no title after a stage";
+
+    game.RunFor(1.0f);
+    game.Tap(Store(3));
+    game.Step(5);
+    EXPECT_EQ(scene(), "StageSelectScene") << "the stage waits for the ad";
+    CloseHouseAd();
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "Stage3"; }, 5));
+    EXPECT_EQ(adCount(), 2);
+}
+
+TEST_F(FrontEnd, WithoutAnAdTheErrorPopupShowsAndTheSceneStays) {
+    auto scripted = std::make_unique<engine::testing::ScriptedAds>();
+    auto* ads = scripted.get();
+    engine::Ads::SetCurrent(std::move(scripted));
+    ReachLiveMap();
+    game.Tap(Store(1));
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "Stage1"; }, 5));
+
+    PressBackTwice();
+    EXPECT_TRUE(Shown("AdvertiseErrorPopup"));
+    game.RunFor(1.0f);
+    EXPECT_EQ(scene(), "Stage1");
+    game.Tap(Ui("Ok"));
+    game.Step(2);
+    EXPECT_FALSE(Shown("AdvertiseErrorPopup"));
+
+    ads->SetReady(0);
+    PressBackTwice();
+    ads->Close();
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "StageSelectScene"; }, 2));
+    game.Step(2);
+
+    game.Tap(Store(1));
+    game.Step(2);
+    EXPECT_TRUE(Shown("AdvertiseErrorPopup"));
+    game.RunFor(3.0f);
+    EXPECT_EQ(scene(), "StageSelectScene");
+    EXPECT_EQ(adCount(), 1);
+}
+
+TEST_F(FrontEnd, TheBackKeyTwiceOnTheMapQuits) {
+    ReachLiveMap();
+    game.PressBack();
+    game.Step(2);
+    EXPECT_TRUE(Shown("ExitPopup"));
+    game.RunFor(2.5f);  // the notice fades away
+    EXPECT_FALSE(Shown("ExitPopup"));
+    game.PressBack();
+    game.Step(2);
+    EXPECT_TRUE(Shown("ExitPopup"));
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    game.PressBack();
+    game.Step(2);
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(FrontEnd, TheBackKeyClosesTheSetupPopupFirst) {
+    ReachLiveMap();
+    game.Tap(Ui("SetupButton"));
+    game.Step(2);
+    EXPECT_TRUE(Shown("SettingPopup"));
+    game.PressBack();
+    game.Step(2);
+    EXPECT_FALSE(Shown("SettingPopup"));
+    EXPECT_FALSE(Shown("ExitPopup"));
+}
+
+TEST_F(FrontEnd, ALanguageChangeReopensTheTitleInThatLanguage) {
+    ReachLiveMap();
+    game.Tap(Ui("SetupButton"));
+    game.Step(2);
+    game.Tap(Ui("Language"));
+    game.Step(2);
+    game.Tap(Ui("Item 9"));  // 日本語
+    game.Step(2);
+    game.Tap(Ui("Ok"));
+    ASSERT_TRUE(game.RunUntil([] { return Shown("Title_JA") != nullptr; }, 2));
+    EXPECT_TRUE(InPhase<IntroSceneInstance>());
+    EXPECT_FALSE(Shown("Title_EN"));
+    EXPECT_FALSE(Shown("SettingPopup"));
+    EXPECT_EQ(game.runtime().settings().GetInt("Language", 0), 22);
+}
+
+// The title's two promotional links open the browser only once a grown-up has held the
+// button for 3 s and picked the product of the multiplication.
+TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    game.LoadScene("Splash");
+    ASSERT_TRUE(game.RunUntil([] { return Shown("ChannelButton") != nullptr; }, 8));
+
+    // Pick the answer at `offset` from the right one among the three shown.
+    auto answer = [&](bool right) {
+        const std::string q = game.Find<engine::Text>("QuestionText").text;
+        int a = 0, b = 0;
+        ASSERT_EQ(std::sscanf(q.c_str(), "%d × %d", &a, &b), 2) << q;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "Answer" + std::to_string(i);
+            const std::string label = game.Find(name).GetComponentInChildren<engine::Text>()->text;
+            if ((std::stoi(label) == a * b) == right) {
+                game.Tap(Ui(name));
+                game.Step(2);
+                return;
+            }
+        }
+        FAIL() << "no such answer to " << q;
+    };
+
+    game.Tap(Ui("ChannelButton"));
+    game.Step(2);
+    ASSERT_TRUE(Shown("ParentalGate"));
+    game.Hold(Ui("HoldButton"), 1.5f);
+    EXPECT_FALSE(Shown("Question")) << "let go too soon";
+    game.Hold(Ui("HoldButton"), 3.2f);
+    ASSERT_TRUE(Shown("Question"));
+    answer(false);
+    EXPECT_FALSE(Shown("ParentalGate"));
+    EXPECT_TRUE(opened.empty());
+
+    game.Tap(Ui("OtherGameButton"));
+    game.Step(2);
+    game.Hold(Ui("HoldButton"), 3.2f);
+    answer(true);
+    EXPECT_FALSE(Shown("ParentalGate"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("play.google.com"), std::string::npos) << opened[0];
+    engine::Application::SetUrlOpener(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-alone intro in a scene of its own: the house zooms in, the door opens, the open
+// door leads into the first stage; touches while a move runs are ignored.
+TEST(StandAloneIntro, HouseDoorThenTheFirstStage) {
+    RegisterGameTypes();
+    engine::testing::Driver game;
+    game.LoadScene("Intro");
+    game.Step(2);
+    auto centre = [&](const char* name) {
+        const engine::Rect r = game.Find(name).GetComponent<engine::RectTransform>()->screenRect();
+        return Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    engine::GameObject& house = game.Find("House");
+    game.Tap(centre("House"));
+    game.RunFor(0.5f);
+    EXPECT_FALSE(engine::GameObject::Find("StartButton"));
+    game.Tap(centre("House"));  // ignored: the zoom runs
+    ASSERT_TRUE(game.RunUntil([] { return engine::GameObject::Find("Close") != nullptr; }, 4));
+    EXPECT_FALSE(house.activeSelf());
+    EXPECT_GT(house.transform().localScale().x, 5.0f);
+
+    game.Tap(centre("Close"));
+    game.Step(3);
+    game.Tap(centre("Close"));  // ignored: the door opens
+    ASSERT_TRUE(game.RunUntil([] { return engine::GameObject::Find("Open") != nullptr; }, 1));
+    EXPECT_FALSE(engine::GameObject::Find("Close"));
+    game.Tap(centre("Open"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.runtime().activeScene().name() == "Stage1"; }, 1));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The installed game: from a prefix, started in another folder, it finds its content beside
+# itself and reaches the map; it carries no content folder of the build or source tree.
+set -euo pipefail
+build=$1 source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$work/prefix" --strip >/dev/null
+game=$work/prefix/bin/icecream
+[ -f "$work/prefix/share/applications/icecream.desktop" ] || fail "no desktop entry"
+[ -f "$work/prefix/share/icons/hicolor/scalable/apps/icecream.svg" ] || fail "no icon"
+# The content folders of the trees; a sanitizer build still names source files in its reports.
+if grep -q -a -e "$build/assets" -e "$source/assets" "$game"; then
+  fail "the program names the build or source tree's content"
+fi
+
+mkdir "$work/elsewhere"
+out=$(cd "$work/elsewhere" && "$game" --headless --trace --seconds 4 --data-dir "$work/data")
+grep -qx 'scene StageSelectScene' <<<"$out" || fail "the map was not reached: $out"
+grep -qx 'phase IntroSceneInstance' <<<"$out" || fail "no title: $out"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the folder it was started in"
+echo ok

@@ -1,0 +1,291 @@
+// Each shipped stage as a child meets it: everything to touch is big enough, has room around
+// its picture and stays clear of notches; its tubs are its own flavours; it is drawn; and one
+// order played with taps and drags reaches the customer.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameTypes.h"
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Application.h"
+#include "engine/testing/Driver.h"
+#include "framework/TaviSingleton.h"
+#include "making/IceCreamRackObject.h"
+#include "objects/ObjectBase.h"
+#include "shop/BuyObject.h"
+#include "shop/CustomerBase.h"
+#include "shop/CustomerManager.h"
+#include "shop/DrawOrderObject.h"
+#include "shop/Reward_Object.h"
+#include "shop/TapDecorations.h"
+
+namespace {
+
+// World units on the 1920 x 1080 reference: 100 px each.
+constexpr float kPx = 0.01f;
+constexpr float kHalfWidth = 9.6f, kHalfHeight = 5.4f;
+// A phone's insets in landscape: a notch on either side, the home bar at the bottom.
+constexpr float kSideInset = 130 * kPx, kBottomInset = 40 * kPx;
+
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void Add(engine::Vec2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    bool empty() const { return x0 > x1; }
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+Box PictureOf(const engine::GameObject& root) {
+    Box box;
+    for (auto* r : root.GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (!r->sprite || !r->enabled()) continue;
+        const engine::Vec2 size = r->sprite->worldSize(), pivot = r->sprite->pivot();
+        const auto m = r->transform().localToWorld();
+        for (float u : {0.0f, 1.0f})
+            for (float v : {0.0f, 1.0f})
+                box.Add(m.Apply({(u - pivot.x) * size.x, (v - pivot.y) * size.y}));
+    }
+    return box;
+}
+
+Box HitAreaOf(const engine::Collider2D& c) {
+    Box box;
+    const auto m = c.transform().localToWorld();
+    if (const auto* b = dynamic_cast<const engine::BoxCollider2D*>(&c)) {
+        for (float u : {-0.5f, 0.5f})
+            for (float v : {-0.5f, 0.5f})
+                box.Add(m.Apply({c.offset.x + u * b->size.x, c.offset.y + v * b->size.y}));
+    } else if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&c)) {
+        const engine::Vec3 s = c.transform().lossyScale();
+        const float r = circle->radius * std::max(std::abs(s.x), std::abs(s.y));
+        const engine::Vec2 centre = m.Apply(c.offset);
+        box.Add({centre.x - r, centre.y - r});
+        box.Add({centre.x + r, centre.y + r});
+    }
+    return box;
+}
+
+// Something a child touches: an active collider on an object that takes taps or drags.
+struct Touchable {
+    std::string name;
+    Box hit, picture;
+};
+
+std::vector<Touchable> TouchablesOf(engine::Scene& scene) {
+    std::vector<Touchable> found;
+    for (const auto& root : scene.roots()) {
+        // Customers come and go over the counter; the coin shows only on its way to the purse.
+        if (!root->activeInHierarchy() || root->GetComponent<CustomerBase>() ||
+            root->GetComponent<Reward_Object>())
+            continue;
+        for (auto* c : root->GetComponentsInChildren<engine::Collider2D>()) {
+            if (!c->enabled() || !c->gameObject().GetComponent<InteractionObjectBase>()) continue;
+            found.push_back({root->name(), HitAreaOf(*c), PictureOf(*root)});
+        }
+    }
+    return found;
+}
+
+struct StageCase {
+    int number;
+};
+void PrintTo(const StageCase& c, std::ostream* os) { *os << "Stage" << c.number; }
+
+class ShippedStage : public ::testing::TestWithParam<StageCase> {
+protected:
+    static void SetUpTestSuite() { RegisterGameTypes(); }
+    static engine::RuntimeOptions Reference() {
+        auto o = engine::testing::Driver::Headless();
+        o.width = 1920;
+        o.height = 1080;
+        o.seed = 7;
+        return o;
+    }
+    void SetUp() override {
+        game.LoadScene(name());
+        game.Step(2);
+        ASSERT_FALSE(engine::Application::QuitRequested()) << engine::Application::failure();
+    }
+    std::string name() const { return "Stage" + std::to_string(GetParam().number); }
+    engine::Scene& scene() { return game.runtime().activeScene(); }
+
+    engine::testing::Driver game{Reference()};
+};
+
+TEST_P(ShippedStage, IsLaidOutForSmallHands) {
+    auto* camera = engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::Camera>();
+    ASSERT_FLOAT_EQ(camera->orthographicSize, kHalfHeight) << "100 px a unit on the reference";
+
+    const auto touchables = TouchablesOf(scene());
+    ASSERT_GE(touchables.size(), 17u)
+        << "shelf 3, tubs 8, spoons, toppings 3, popup, clock, tissue";
+    for (const auto& t : touchables) {
+        SCOPED_TRACE(t.name);
+        EXPECT_GE(t.hit.width(), 160 * kPx);
+        EXPECT_GE(t.hit.height(), 160 * kPx);
+        if (t.picture.empty()) continue;  // nothing shows yet: the coin before a payment
+        EXPECT_GE(std::min(t.picture.width(), t.picture.height()), 160 * kPx - 1e-3f);
+        // 10 px of room on every side of the picture.
+        const float room = 10 * kPx - 1e-3f;
+        EXPECT_LE(t.hit.x0, t.picture.x0 - room);
+        EXPECT_GE(t.hit.x1, t.picture.x1 + room);
+        EXPECT_LE(t.hit.y0, t.picture.y0 - room);
+        EXPECT_GE(t.hit.y1, t.picture.y1 + room);
+        EXPECT_GE(t.hit.x0, -kHalfWidth + kSideInset);
+        EXPECT_LE(t.hit.x1, kHalfWidth - kSideInset);
+        EXPECT_GE(t.hit.y0, -kHalfHeight + kBottomInset);
+        EXPECT_LE(t.hit.y1, kHalfHeight);
+    }
+    for (std::size_t i = 0; i < touchables.size(); ++i)
+        for (std::size_t j = i + 1; j < touchables.size(); ++j)
+            EXPECT_FALSE(touchables[i].hit.Overlaps(touchables[j].hit))
+                << touchables[i].name << " and " << touchables[j].name << " share a touch";
+}
+
+TEST_P(ShippedStage, CarriesItsFlavoursAndTheShopsObjects) {
+    auto* data = TaviSingleton::FindInstance<DataManager>();
+    ASSERT_NE(data, nullptr);
+    std::multiset<std::string> offered, tubs;
+    for (const auto& [position, flavour] : data->stageIceCreamDataDic())
+        offered.insert("Tub_" + flavour->sName);
+    for (const auto& root : scene().roots())
+        if (root->name().rfind("Tub_", 0) == 0) tubs.insert(root->name());
+    EXPECT_EQ(offered.size(), 8u);
+    EXPECT_EQ(tubs, offered);
+
+    for (const char* name :
+         {"CustomerWaitTarget", "CustomerLeaveTarget", "ScoopOriginPoint", "PaddleOriginPoint",
+          "Shelf_Corn", "Shelf_Cup", "Shelf_Pint", "SpoonHolder", "CandyDispenser",
+          "StickDispenser", "SyrupDispenser", "Clock_Object", "Reward_Object", "OpenCraftPopup"})
+        EXPECT_TRUE(engine::GameObject::Find(name)) << name;
+    for (const char* tag : {"Scoop", "Paddle", "IceCreamRack", "CoinPurse", "UIController"})
+        EXPECT_TRUE(engine::GameObject::FindWithTag(tag)) << tag;
+    const std::string theme = "Image/Stage_Img/Obj_stage" + std::to_string(GetParam().number);
+    auto* counter =
+        engine::GameObject::Find("Stage" + std::to_string(GetParam().number) + "_Counter");
+    ASSERT_TRUE(counter);
+    const auto* picture = counter->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(picture->sprite->path().rfind(theme + "#", 0), 0u) << picture->sprite->path();
+    EXPECT_GT(picture->sortingOrder, 9) << "above the customers";
+    auto* tissue = engine::GameObject::Find("Tissue_Object");
+    ASSERT_TRUE(tissue);
+    EXPECT_EQ(tissue->GetComponent<Tissue_Object>()->stageNum, GetParam().number);
+}
+
+TEST_P(ShippedStage, IsDrawn) {
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    const auto file =
+        std::filesystem::path(folder ? folder : ::testing::TempDir()) / (name() + ".png");
+    game.RunFor(3);
+    game.Screenshot(file);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load(file.c_str()),
+                                                                  SDL_FreeSurface);
+    ASSERT_TRUE(shot) << IMG_GetError();
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    EXPECT_EQ(rgba->w, 1920);
+    std::set<Uint32> colours;
+    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; y += 7)
+        for (int x = 0; x < rgba->w; x += 7) colours.insert(pixels[y * rgba->pitch / 4 + x]);
+    EXPECT_GT(colours.size(), 200u) << file;
+}
+
+TEST_P(ShippedStage, PlaysOneOrderWithTapsAndDrags) {
+    auto& customers = *TaviSingleton::FindInstance<CustomerManager>();
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (customers.taviPawnList.empty()) return false;
+            auto* buyer =
+                customers.taviPawnList.front()->gameObject().GetComponentInChildren<BuyObject>();
+            return buyer && buyer->orderBox->activeSelf() && !buyer->isMove;
+        },
+        15));
+    auto& pawn = dynamic_cast<CustomerBase&>(*customers.taviPawnList.front());
+
+    // A cone from the shelf onto the rack, a tap on the first tub, and the cone to the customer.
+    game.Drag(game.ScreenPointOf("Shelf_Corn"),
+              game.ScreenPointOf("IceCreamRack") + engine::Vec2{0, 40}, 20);
+    ASSERT_TRUE(game.RunUntil([&] { return customers.craftOrderData != nullptr; }, 2));
+    const std::string tub =
+        "Tub_" + TaviSingleton::FindInstance<DataManager>()->stageIceCreamDataDic().at(0)->sName;
+    game.Tap(game.ScreenPointOf(tub));
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return customers.craftOrderData->iceCreamList.size() == 1 && !customers.IsWorking();
+        },
+        10));
+    auto* rack =
+        engine::GameObject::FindWithTag("IceCreamRack")->GetComponent<IceCreamRackObject>();
+    ASSERT_TRUE(rack->iceCreamContainer());
+    const std::string cone = rack->iceCreamContainer()->name();
+    engine::GameObject* probe = engine::GameObject::Create("ServingPoint");
+    const auto at = pawn.transform().position();
+    probe->transform().SetPosition({at.x, at.y + 2.0f, 0});
+    game.Drag(game.ScreenPointOf(cone), game.ScreenPointOf("ServingPoint"), 30);
+    game.Step(2);
+
+    const std::string state = pawn.animator->GetCurrentAnimatorStateInfo(0).name;
+    const std::string n = "_" + pawn.customerData_Index;
+    EXPECT_TRUE(state == "sat1" + n || state == "sat2" + n || state == "Cherry" + n ||
+                state == "Jew" + n || state == "Spi" + n || state == "Rainbow" + n)
+        << state;
+    game.RunFor(0.5f);
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
+                    (name() + "_served.png"));
+}
+
+TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
+    auto& customers = *TaviSingleton::FindInstance<CustomerManager>();
+    ASSERT_TRUE(game.RunUntil([&] { return customers.orderData != nullptr; }, 15));
+    game.Drag(game.ScreenPointOf("Shelf_Cup"),
+              game.ScreenPointOf("IceCreamRack") + engine::Vec2{0, 40}, 20);
+    ASSERT_TRUE(game.RunUntil([&] { return customers.craftOrderData != nullptr; }, 2));
+    game.Tap(game.ScreenPointOf("OpenCraftPopup"));
+    game.Step(2);
+
+    auto* card = engine::GameObject::Find("OrderCard");
+    ASSERT_TRUE(card && card->activeInHierarchy());
+    const auto* drawn = card->GetComponentInChildren<DrawOrderObject>();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->orderData, customers.orderData);
+    const OrderData& order = *customers.orderData;
+    EXPECT_EQ(drawn->container_SpriteRenderer->sprite->name(), order.container);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<bool>(drawn->iceCream_SpriteRenderers[i]->sprite),
+                  i < order.iceCreamList.size())
+            << i;
+    int spoons = 0;
+    for (const auto& spoon : drawn->spoon_GameObject) spoons += spoon->activeSelf() ? 1 : 0;
+    EXPECT_EQ(spoons, order.spoonCount);
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
+                    (name() + "_craft_popup.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedStage,
+                         ::testing::Values(StageCase{1}, StageCase{2}, StageCase{3}, StageCase{4},
+                                           StageCase{5}),
+                         [](const auto& info) {
+                             return "Stage" + std::to_string(info.param.number);
+                         });
+
+}  // namespace
