@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The player bot plays a shipped stage by touches to its clear and leaves it:
 #   autoplay.sh ICECREAM STAGE [LOOPS]
-# or, with STAGE "stuck", is stopped by a scene it cannot play and says where.
+# with STAGE "Splash", goes from the splash through all five stages; with "stuck", is
+# stopped by a scene it cannot play and says where.
 set -euo pipefail
 icecream=$1 stage=$2 loops=${3:-1}
 data=$(mktemp -d)
@@ -23,8 +24,15 @@ fi
 
 out=$(play --scene "$stage" --loops "$loops") || fail "status $?: $out"
 echo "$out"
-summaries=$(grep -c "^$stage: customers served " <<<"$out" || true)
-[ "$summaries" = "$loops" ] || fail "$summaries summary lines for $loops loops"
+if [ "$stage" = Splash ]; then
+    # From the splash the bot goes through the title and the map to every stage in turn.
+    played=$(grep -o '^Stage[0-9]: customers served ' <<<"$out" | cut -d: -f1 | tr '\n' ' ')
+    [ "$played" = "Stage1 Stage2 Stage3 Stage4 Stage5 " ] || fail "stages played: $played"
+    stage='Stage[0-9]'
+else
+    summaries=$(grep -c "^$stage: customers served " <<<"$out" || true)
+    [ "$summaries" = "$loops" ] || fail "$summaries summary lines for $loops loops"
+fi
 while read -r line; do
     # Every customer served is judged once and pays one coin.
     read -r served matches mismatches specials coins < <(sed -E \

@@ -50,9 +50,108 @@ long ResidentKiB() {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Runtime& runtime, std::string stage, int loops, std::uint32_t seed)
-    : runtime_(runtime), stage_(std::move(stage)), loopsLeft_(loops), random_(seed) {
-    OpenStage();
+AutoplayBot::AutoplayBot(engine::Runtime& runtime, std::string scene, int loops, std::uint32_t seed)
+    : runtime_(runtime), stage_(std::move(scene)), loopsLeft_(loops), random_(seed) {
+    if (stage_ != "Splash" && stage_ != "LoadingScene" && stage_ != "StageSelectScene") {
+        OpenStage();
+        return;
+    }
+    tour_ = true;
+    stage_ = "Stage1";
+    ToMap();
+}
+
+void AutoplayBot::CloseAnAd() {
+    const engine::GameObject* card = view::Find("HouseAd");
+    const engine::Transform* close = card ? card->transform().Find("Close") : nullptr;
+    if (!close || !close->gameObject().activeInHierarchy() || !finger_.idle() ||
+        Now() - lastAdTap_ < 0.5)
+        return;
+    if (const auto at = view::ButtonPointOf(close->gameObject())) {
+        finger_.Tap(*at);
+        lastAdTap_ = Now();
+    }
+}
+
+void AutoplayBot::TapButton(const std::string& name) {
+    engine::GameObject* button = Seen(name);
+    if (!button) return;
+    if (const auto at = view::ButtonPointOf(*button))
+        finger_.Tap(*at);
+    else
+        missing_ = "\"" + name + "\" as a button";
+}
+
+void AutoplayBot::ToMap() {
+    // The title comes first after the start; back from a stage the map is there at once.
+    Add({"wait for the title or the map",
+         "the start button (StartButton) on the title, or the map's arrow (RightArrow)",
+         {},
+         [this] {
+             return runtime_.activeScene().name() == "StageSelectScene" &&
+                    (view::Find("StartButton") || view::Find("RightArrow"));
+         },
+         [this] {
+             if (view::Find("StartButton")) {
+                 Wait("look at the title", 1.5f);
+                 Add({"tap start", "", [this] { TapButton("StartButton"); }, {}, {}, 1});
+             }
+             Wait("watch the map", 1.0f);
+             FindStore(0);
+         },
+         30});
+}
+
+void AutoplayBot::FindStore(int tries) {
+    const std::string store = "Store" + std::to_string(tourStage_);
+    auto onScreen = [this, store] {
+        const engine::GameObject* go = view::Find(store);
+        if (!go) return 0;
+        const float x = view::PointOf(*go).x, width = static_cast<float>(runtime_.render().width());
+        return x < 0.15f * width ? -1 : x > 0.85f * width ? 1 : 0;
+    };
+    Add({"find " + store, "\"" + store + "\" on the map",
+         [this, onScreen] {
+             if (const int side = onScreen()) TapButton(side > 0 ? "RightArrow" : "LeftArrow");
+         },
+         [this] { return Now() - stepStart_ >= 1.0; },
+         [this, onScreen, tries, store] {
+             if (onScreen() == 0 && view::Find(store))
+                 OpenStore(0);
+             else if (tries < 12)
+                 FindStore(tries + 1);
+             else
+                 Add({"find " + store,
+                      "\"" + store + "\" on the map",
+                      {},
+                      [] { return false; },
+                      {},
+                      0});
+         },
+         3});
+}
+
+void AutoplayBot::OpenStore(int tries) {
+    const std::string store = "Store" + std::to_string(tourStage_);
+    Add({"open " + store, "the scene " + stage_ + " after a tap on \"" + store + "\"",
+         [this, store] { TapOn(store); },
+         [this] {
+             return runtime_.activeScene().name() != "StageSelectScene" || Now() - stepStart_ >= 3;
+         },
+         [this, tries] {
+             if (runtime_.activeScene().name() != "StageSelectScene")
+                 OpenStage();
+             else if (tries < 4)
+                 OpenStore(tries + 1);
+             else
+                 Add({"open Store" + std::to_string(tourStage_),
+                      "the scene " + stage_,
+                      {},
+                      [] { return false; },
+                      {},
+                      0});
+         },
+         5});
 }
 
 bool AutoplayBot::BeforeFrame() {
@@ -89,6 +188,7 @@ bool AutoplayBot::BeforeFrame() {
         over_ = true;
         return false;
     }
+    CloseAnAd();
     finger_.Pump(runtime_.render().width(), runtime_.render().height());
     return true;
 }
@@ -337,9 +437,18 @@ void AutoplayBot::Leave() {
          [this] { return runtime_.activeScene().name() != stage_; },
          [this] {
              PrintSummary();
-             if (--loopsLeft_ > 0) {
-                 runtime_.LoadScene(stage_);
-                 OpenStage();
+             if (tour_ && tourStage_ < 5) {
+                 stage_ = "Stage" + std::to_string(++tourStage_);
+                 ToMap();
+             } else if (--loopsLeft_ > 0) {
+                 if (tour_) {
+                     tourStage_ = 1;
+                     stage_ = "Stage1";
+                     ToMap();
+                 } else {
+                     runtime_.LoadScene(stage_);
+                     OpenStage();
+                 }
              } else {
                  PrintUse();
              }

@@ -25,7 +25,9 @@ class BuyObject;
 // waited for.
 class AutoplayBot {
 public:
-    AutoplayBot(engine::Runtime& runtime, std::string stage, int loops, std::uint32_t seed);
+    // `scene` is the stage to play; from a front-end scene (the splash, the loading scene,
+    // the map) the bot goes through the title and the map to every stage in turn.
+    AutoplayBot(engine::Runtime& runtime, std::string scene, int loops, std::uint32_t seed);
 
     // Called before each frame: pushes that frame's touches. False once the run is over.
     bool BeforeFrame();
@@ -54,6 +56,13 @@ private:
     void Serve(BuyObject& customer, const OrderData& asked);
     OrderData Plan(const OrderData& asked);
     void Leave();
+    // The map: from the title to the store of the next stage.
+    void ToMap();
+    void FindStore(int tries);
+    void OpenStore(int tries);
+    void TapButton(const std::string& name);
+    // An ad card in the way is closed as a child would, whatever the step.
+    void CloseAnAd();
     void PrintSummary();
     void PrintUse();
     bool Stuck(const Step& step);
@@ -67,6 +76,10 @@ private:
     engine::Runtime& runtime_;
     std::string stage_;
     int loopsLeft_;
+    // From the title through every stage, not one stage alone.
+    bool tour_ = false;
+    double lastAdTap_ = -1;
+    int tourStage_ = 1;
     std::mt19937 random_;
     Finger finger_;
     std::deque<Step> steps_;

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/TaviGameInstance.h"
 #include "framework/TaviSingleton.h"
 #include "making/IceCreamRackObject.h"
@@ -63,6 +64,13 @@ engine::Vec2 TouchPointOf(const engine::GameObject& object, bool drag, engine::V
             return PointOf(object, worldOffset + step);
     }
     return PointOf(object, worldOffset);
+}
+
+std::optional<engine::Vec2> ButtonPointOf(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    const engine::Rect r = rect->screenRect();
+    return engine::Vec2{r.x + r.width / 2, r.y + r.height / 2};
 }
 
 engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }

@@ -22,6 +22,8 @@ engine::Vec2 PointOf(const engine::GameObject& object, engine::Vec2 worldOffset 
 // (`drag` false) or a drag would pick up there is the object or a part of it.
 engine::Vec2 TouchPointOf(const engine::GameObject& object, bool drag,
                           engine::Vec2 worldOffset = {});
+// The middle of a UI object on the screen, or none when it is not a UI object.
+std::optional<engine::Vec2> ButtonPointOf(const engine::GameObject& object);
 // An active object by name, or null.
 engine::GameObject* Find(const std::string& name);
 
