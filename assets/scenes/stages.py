@@ -111,6 +111,7 @@ def shop(n):
         placed("Prefabs/Shop/Clock_Object", 3.9, 3.3),
         placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.2, 2.31),
         {"template": "Prefabs/Shop/StageClearPopup"},
+        {"template": "Prefabs/Shop/GuideHand"},
     ]
 
 

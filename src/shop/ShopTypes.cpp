@@ -9,6 +9,7 @@
 #include "shop/CustomerManager.h"
 #include "shop/CustomerObject.h"
 #include "shop/DrawOrderObject.h"
+#include "shop/GuideHand_Object.h"
 #include "shop/RewardRecovery_Object.h"
 #include "shop/Reward_Object.h"
 #include "shop/StageClearUIController.h"
@@ -29,4 +30,5 @@ void RegisterShopTypes() {
     Types::Register<StageClearUIController>("StageClearUIController");
     Types::Register<PopupInit>("PopupInit");
     Types::Register<DelayToDisable>("DelayToDisable");
+    Types::Register<GuideHand_Object>("GuideHand_Object");
 }

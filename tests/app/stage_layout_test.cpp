@@ -103,6 +103,31 @@ std::vector<Touchable> TouchablesOf(engine::Scene& scene) {
     return found;
 }
 
+// Big enough for a finger, with room around the picture, clear of the insets and of each other.
+void ExpectLaidOutForSmallHands(const std::vector<Touchable>& touchables) {
+    for (const auto& t : touchables) {
+        SCOPED_TRACE(t.name);
+        EXPECT_GE(t.hit.width(), 160 * kPx);
+        EXPECT_GE(t.hit.height(), 160 * kPx);
+        if (t.picture.empty()) continue;  // nothing shows yet: the coin before a payment
+        EXPECT_GE(std::min(t.picture.width(), t.picture.height()), 160 * kPx - 1e-3f);
+        // 10 px of room on every side of the picture.
+        const float room = 10 * kPx - 1e-3f;
+        EXPECT_LE(t.hit.x0, t.picture.x0 - room);
+        EXPECT_GE(t.hit.x1, t.picture.x1 + room);
+        EXPECT_LE(t.hit.y0, t.picture.y0 - room);
+        EXPECT_GE(t.hit.y1, t.picture.y1 + room);
+        EXPECT_GE(t.hit.x0, -kHalfWidth + kSideInset);
+        EXPECT_LE(t.hit.x1, kHalfWidth - kSideInset);
+        EXPECT_GE(t.hit.y0, -kHalfHeight + kBottomInset);
+        EXPECT_LE(t.hit.y1, kHalfHeight);
+    }
+    for (std::size_t i = 0; i < touchables.size(); ++i)
+        for (std::size_t j = i + 1; j < touchables.size(); ++j)
+            EXPECT_FALSE(touchables[i].hit.Overlaps(touchables[j].hit))
+                << touchables[i].name << " and " << touchables[j].name << " share a touch";
+}
+
 struct StageCase {
     int number;
 };
@@ -136,27 +161,7 @@ TEST_P(ShippedStage, IsLaidOutForSmallHands) {
     const auto touchables = TouchablesOf(scene());
     ASSERT_GE(touchables.size(), 17u)
         << "shelf 3, tubs 8, spoons, toppings 3, popup, clock, tissue";
-    for (const auto& t : touchables) {
-        SCOPED_TRACE(t.name);
-        EXPECT_GE(t.hit.width(), 160 * kPx);
-        EXPECT_GE(t.hit.height(), 160 * kPx);
-        if (t.picture.empty()) continue;  // nothing shows yet: the coin before a payment
-        EXPECT_GE(std::min(t.picture.width(), t.picture.height()), 160 * kPx - 1e-3f);
-        // 10 px of room on every side of the picture.
-        const float room = 10 * kPx - 1e-3f;
-        EXPECT_LE(t.hit.x0, t.picture.x0 - room);
-        EXPECT_GE(t.hit.x1, t.picture.x1 + room);
-        EXPECT_LE(t.hit.y0, t.picture.y0 - room);
-        EXPECT_GE(t.hit.y1, t.picture.y1 + room);
-        EXPECT_GE(t.hit.x0, -kHalfWidth + kSideInset);
-        EXPECT_LE(t.hit.x1, kHalfWidth - kSideInset);
-        EXPECT_GE(t.hit.y0, -kHalfHeight + kBottomInset);
-        EXPECT_LE(t.hit.y1, kHalfHeight);
-    }
-    for (std::size_t i = 0; i < touchables.size(); ++i)
-        for (std::size_t j = i + 1; j < touchables.size(); ++j)
-            EXPECT_FALSE(touchables[i].hit.Overlaps(touchables[j].hit))
-                << touchables[i].name << " and " << touchables[j].name << " share a touch";
+    ExpectLaidOutForSmallHands(touchables);
 }
 
 TEST_P(ShippedStage, CarriesItsFlavoursAndTheShopsObjects) {
@@ -279,6 +284,16 @@ TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
     const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
     game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
                     (name() + "_craft_popup.png"));
+
+    // Its own buttons and tools are for small hands too.
+    std::vector<Touchable> inPopup;
+    for (auto* c :
+         card->transform().parent()->gameObject().GetComponentsInChildren<engine::Collider2D>()) {
+        if (!c->enabled() || !c->gameObject().GetComponent<InteractionObjectBase>()) continue;
+        inPopup.push_back({c->gameObject().name(), HitAreaOf(*c), PictureOf(c->gameObject())});
+    }
+    EXPECT_GE(inPopup.size(), 4u);
+    ExpectLaidOutForSmallHands(inPopup);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedStage,

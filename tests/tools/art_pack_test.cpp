@@ -11,6 +11,7 @@
 #include "art/ArtBuild.h"
 #include "art/Rasterise.h"
 #include "engine/content/ContentError.h"
+#include "engine/render/ImageFile.h"
 #include "support/TempDir.h"
 
 // The picture pipeline of icecream-tool: packing a sheet.json, building a sprites.json, and
@@ -21,6 +22,23 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+
+// The QOI beside a built PNG holds the same pixels.
+::testing::AssertionResult SamePixelsAsItsQoi(const fs::path& png) {
+    const engine::Bitmap expected = art::ReadPng(png);
+    const engine::DecodedImage qoi = engine::DecodeImage(fs::path(png).replace_extension(".qoi"));
+    const engine::ImageSize size = qoi.size;
+    if (size.width != expected.width || size.height != expected.height)
+        return ::testing::AssertionFailure()
+               << png << ": the QOI is " << size.width << "x" << size.height;
+    const std::uint8_t* rows = qoi.pixels.get();
+    for (int y = 0; y < size.height; ++y)
+        if (!std::equal(rows + std::ptrdiff_t(y) * size.width * 4,
+                        rows + std::ptrdiff_t(y + 1) * size.width * 4,
+                        expected.pixels.begin() + std::ptrdiff_t(y) * expected.width * 4))
+            return ::testing::AssertionFailure() << png << ": row " << y << " differs";
+    return ::testing::AssertionSuccess();
+}
 
 // A WxH rectangle filled with @FILL@ (or a fixed colour).
 std::string Box(const std::string& w, const std::string& h, const std::string& fill = "@FILL@") {
@@ -62,6 +80,7 @@ TEST_F(ArtPipeline, PacksASheetInListOrderWithPaddingPivotsAndParams) {
     EXPECT_EQ(atlas["image"], "Sheet.png");
     EXPECT_EQ(atlas["pixelsPerUnit"], 100);
     const engine::Bitmap sheet = art::ReadPng(dir.path() / "out" / "Sheet.png");
+    EXPECT_TRUE(SamePixelsAsItsQoi(dir.path() / "out" / "Sheet.png"));
 
     const struct {
         const char* name;
@@ -127,12 +146,30 @@ TEST_F(ArtPipeline, LoneSpritesBecomeOnePngEachAndDroppedOnesGo) {
     build.out = dir.path() / "out" / "Splash";
     art::RenderLoneSprites(build);
     EXPECT_EQ(art::ReadPng(build.out / "01.png").width, 5);
+    EXPECT_TRUE(SamePixelsAsItsQoi(build.out / "01.png"));
 
     Write("sprites/Splash/sprites.json", R"({"sprites": [
         {"name": "00", "svg": "box.svg", "params": {"W": 4, "FILL": "red"}}]})");
     art::RenderLoneSprites(build);
     EXPECT_TRUE(fs::exists(build.out / "00.png"));
     EXPECT_FALSE(fs::exists(build.out / "01.png")) << "a dropped entry's picture stays behind";
+    EXPECT_FALSE(fs::exists(build.out / "01.qoi"));
+}
+
+// What the game draws: every picture the build made from assets/art, as its QOI. (The
+// engine sandbox's few pictures come straight from rsvg-convert, PNG only.)
+TEST(BuiltArt, EveryPictureHasAQoiOfTheSamePixels) {
+    const fs::path built = fs::path(ICECREAM_BUILT_ASSETS) / "Resources";
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(built)) {
+        if (entry.path().extension() != ".png" ||
+            entry.path().parent_path().filename() == "Sandbox")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_TRUE(SamePixelsAsItsQoi(entry.path()));
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no built pictures under " << built;
 }
 
 struct BrokenList {

@@ -53,6 +53,8 @@ protected:
         driver = std::make_unique<engine::testing::Driver>(options);
         ASSERT_TRUE(engine::WebView::Available()) << "needs a display";
         driver->LoadScene("Splash");
+        // The logo plays first; the gate opens after it.
+        ASSERT_TRUE(driver->RunUntil([] { return KelvanoLauncher::HasInstance(); }, 20));
     }
 
     bool InLoadingScene() { return driver->runtime().activeScene().name() == "LoadingScene"; }

@@ -8,16 +8,22 @@
 
 namespace engine {
 
-// A sound decoded whole into memory, in the mixer's output format. Effects and music alike
-// are clips: any number can play at once, at about 10 MB per minute of stereo sound.
+// A sound file. Loading checks the file and reads its length; a short clip (an effect) is
+// decoded whole into the mixer's format on first use, at about 10 MB per minute of stereo
+// sound, and any number of its plays overlap. A long clip played as a source's main sound
+// (music) is streamed from the file instead, one music stream at a time.
 class AudioClip {
 public:
+    // Clips at least this long stream when played as a main sound.
+    static constexpr float kStreamedFrom = 10;
+
     // "audio/title" loads audio/title.ogg, or else audio/title.wav, from the asset roots.
     // Shared while in use. Throws ContentError naming the file when it is missing or cannot
-    // be decoded. Without an audio device a clip holds no sound and its length is 0.
+    // be read as a sound. Without an audio device a clip holds no sound and its length is 0.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
-    AudioClip(std::string path, std::filesystem::path file, Mix_Chunk* chunk, float length);
+    // `decodable`: whether an audio device is open to decode for.
+    AudioClip(std::string path, std::filesystem::path file, float length, bool decodable);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -27,14 +33,20 @@ public:
     const std::string& name() const { return name_; }
     const std::filesystem::path& file() const { return file_; }
     float length() const { return length_; }
-    // The decoded sound; null when the runtime has no audio device.
-    Mix_Chunk* chunk() const { return chunk_; }
+    bool streamed() const { return length_ >= kStreamedFrom; }
+    // The whole sound, decoded on the first call; null when the runtime has no audio device
+    // or the file no longer decodes (logged once).
+    Mix_Chunk* chunk() const;
+    // False until chunk() has decoded the sound (or found it broken).
+    bool decoded() const { return !pending_; }
 
 private:
     std::string path_, name_;
     std::filesystem::path file_;
-    Mix_Chunk* chunk_;
     float length_;
+    // Decoding on first use is how the clip comes to be, not a change: chunk() stays const.
+    mutable bool pending_;
+    mutable Mix_Chunk* chunk_ = nullptr;
 };
 
 }  // namespace engine

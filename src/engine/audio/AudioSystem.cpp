@@ -14,10 +14,10 @@ namespace engine {
 
 namespace {
 constexpr int kFrequency = 44100;
-// The device thread is joined on close after up to two buffers; headless nobody listens, so
-// a short buffer keeps every test's shutdown quick. Windowed, 1024 frames (23 ms) is safe
+// Closing waits for the device thread to sleep out two buffers; headless nobody listens, so
+// a buffer of 1.5 ms keeps every headless run's shutdown (and every test's) quick. Windowed, 1024 frames (23 ms) is safe
 // against underruns and still quick enough for tap feedback.
-constexpr int kHeadlessBufferFrames = 256;
+constexpr int kHeadlessBufferFrames = 64;
 constexpr int kWindowedBufferFrames = 1024;
 constexpr const char* kExtensions[] = {".ogg", ".wav"};
 }  // namespace
@@ -45,6 +45,7 @@ AudioSystem::AudioSystem(const RuntimeOptions& options) {
 
 AudioSystem::~AudioSystem() {
     if (!open_) return;
+    StopStream();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -63,19 +64,17 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
         throw ContentError(path, "no such sound: neither " + path + ".ogg nor " + path +
                                      ".wav is in the asset folders");
 
-    Mix_Chunk* chunk = nullptr;
     float length = 0;
     if (open_) {
-        // The stream stays ours: the mixer leaks it when a file is too short to be a sound.
-        SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-        chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
-        if (stream) SDL_RWclose(stream);
-        if (!chunk)
+        // Opening it as a stream reads the headers only: the file is checked and measured
+        // without decoding it.
+        Mix_Music* probe = Mix_LoadMUS(file.c_str());
+        if (!probe)
             throw ContentError(file.string(), std::string("not a sound: ") + Mix_GetError());
-        const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_) / 8 * outputChannels_;
-        length = static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame * frequency_);
+        length = static_cast<float>(std::max(0.0, Mix_MusicDuration(probe)));
+        Mix_FreeMusic(probe);
     }
-    auto clip = std::make_shared<AudioClip>(path, file, chunk, length);
+    auto clip = std::make_shared<AudioClip>(path, file, length, open_);
     cached = clip;
     return clip;
 }
@@ -116,8 +115,48 @@ void AudioSystem::Start(int channel, Voice voice, const AudioClip& clip, int loo
     }
 }
 
+void AudioSystem::HaltMainChannel(std::uint64_t owner) {
+    if (const int channel = MainChannelOf(owner); channel >= 0) {
+        Mix_HaltChannel(channel);
+        voices_[channel] = {};
+    }
+}
+
+void AudioSystem::StopStream() {
+    if (!stream_.music) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream_.music);
+    stream_ = {};
+}
+
+void AudioSystem::PlayStream(std::uint64_t owner, const AudioClip& clip, bool loop, float volume) {
+    HaltMainChannel(owner);
+    // Restarting the same file rewinds the open stream; anything else opens a new one.
+    if (stream_.file != clip.file()) {
+        StopStream();
+        stream_.music = Mix_LoadMUS(clip.file().c_str());
+        if (!stream_.music) {
+            spdlog::warn("sound '{}' could not play: {}", clip.path(), Mix_GetError());
+            return;
+        }
+        stream_.file = clip.file();
+    }
+    stream_.owner = owner;
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(stream_.music, loop ? -1 : 1) != 0) {
+        spdlog::warn("sound '{}' could not play: {}", clip.path(), Mix_GetError());
+        StopStream();
+    }
+}
+
 void AudioSystem::PlayMain(std::uint64_t owner, const AudioClip& clip, bool loop, float volume) {
-    if (!open_ || !clip.chunk()) return;
+    if (!open_) return;
+    if (clip.streamed()) {
+        PlayStream(owner, clip, loop, volume);
+        return;
+    }
+    if (!clip.chunk()) return;
+    if (stream_.owner == owner) StopStream();
     int channel = MainChannelOf(owner);
     if (channel < 0) channel = ChannelForNewSound();
     Start(channel, {.owner = owner, .oneShot = false}, clip, loop ? -1 : 0, volume);
@@ -131,6 +170,7 @@ void AudioSystem::PlayOneShot(std::uint64_t owner, const AudioClip& clip, float 
 }
 
 void AudioSystem::Stop(std::uint64_t owner) {
+    if (stream_.owner == owner) StopStream();
     for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch) {
         if (voices_[ch].owner != owner) continue;
         Mix_HaltChannel(ch);
@@ -139,11 +179,13 @@ void AudioSystem::Stop(std::uint64_t owner) {
 }
 
 void AudioSystem::SetVolume(std::uint64_t owner, float volume) {
+    if (stream_.owner == owner) Mix_VolumeMusic(MixVolume(volume));
     for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
         if (voices_[ch].owner == owner) Mix_Volume(ch, MixVolume(volume * voices_[ch].scale));
 }
 
 bool AudioSystem::IsPlaying(std::uint64_t owner) const {
+    if (stream_.owner == owner && Mix_PlayingMusic()) return true;
     for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
         if (voices_[ch].owner == owner && Mix_Playing(ch)) return true;
     return false;

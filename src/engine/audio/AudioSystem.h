@@ -1,8 +1,10 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +18,8 @@ class AudioClip;
 
 // The sound device and its mixer channels. Every sound belongs to an owner (an AudioSource,
 // by instance id): at most one main sound, restarted in place, plus any number of one-shots.
+// A streamed clip's main sound plays on the mixer's one music stream: starting another
+// takes the stream over from whoever had it.
 // When the device cannot be opened the game runs silently: one warning, and every play call
 // does nothing. Headless runs use SDL's dummy driver unless SDL_AUDIODRIVER names another
 // (the disk driver records what is played).
@@ -56,7 +60,16 @@ private:
         std::uint64_t startOrder = 0;
     };
 
+    struct Stream {
+        std::uint64_t owner = 0;  // 0: no stream
+        std::filesystem::path file;
+        Mix_Music* music = nullptr;
+    };
+
     int MainChannelOf(std::uint64_t owner) const;
+    void HaltMainChannel(std::uint64_t owner);
+    void PlayStream(std::uint64_t owner, const AudioClip& clip, bool loop, float volume);
+    void StopStream();
     int ChannelForNewSound();
     void Start(int channel, Voice voice, const AudioClip& clip, int loops, float volume);
 
@@ -65,6 +78,7 @@ private:
     int outputChannels_ = 0;
     Uint16 format_ = 0;
     std::vector<Voice> voices_;  // by mixer channel
+    Stream stream_;
     std::uint64_t nextStartOrder_ = 1;
     std::unordered_map<std::string, std::weak_ptr<AudioClip>> clips_;
 };

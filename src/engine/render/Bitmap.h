@@ -27,6 +27,8 @@ struct Bitmap {
     // Throw std::runtime_error naming the file (or saying why) when PNG writing fails.
     void SavePNG(const std::filesystem::path& file) const;
     std::vector<std::uint8_t> EncodePNG() const;
+    // The same as QOI, a form quicker to decode; throws std::runtime_error naming the file.
+    void SaveQOI(const std::filesystem::path& file) const;
 };
 
 }  // namespace engine

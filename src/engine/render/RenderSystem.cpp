@@ -13,6 +13,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/services/Screen.h"
 
 namespace engine {
@@ -82,6 +83,23 @@ void RenderSystem::SortSprites() {
                      [](const DrawEntry& a, const DrawEntry& b) { return a.key < b.key; });
 }
 
+void RenderSystem::DecodeNewPictures() {
+    std::uint32_t seen = 0;
+    for (const Camera* camera : cameras_) seen |= static_cast<std::uint32_t>(camera->cullingMask);
+    std::vector<const Texture*> fresh;
+    for (const DrawEntry& e : drawOrder_) {
+        const Sprite* sprite = e.renderer->sprite.get();
+        if (!sprite || e.renderer->color.a <= 0 ||
+            !((seen >> e.renderer->gameObject().layer()) & 1u))
+            continue;
+        const Texture* texture = sprite->texture().get();
+        if (texture && !texture->decoded() &&
+            std::find(fresh.begin(), fresh.end(), texture) == fresh.end())
+            fresh.push_back(texture);
+    }
+    if (fresh.size() > 1) Texture::DecodeAll(fresh);
+}
+
 void RenderSystem::DrawCamera(const Camera& camera, SDL_Texture* screen) {
     SDL_Texture* target = screen;
     if (camera.targetTexture) {
@@ -126,6 +144,7 @@ const BlurEffect* RenderSystem::ActiveBlur() const {
 
 void RenderSystem::RenderWorld() {
     SortSprites();
+    DecodeNewPictures();
     byDepth_ = cameras_;
     std::stable_sort(byDepth_.begin(), byDepth_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

@@ -91,6 +91,8 @@ private:
     }
     void UpdateSize();
     void SortSprites();
+    // Decodes together the pictures this frame draws for the first time.
+    void DecodeNewPictures();
     // Draws `camera` into its target texture, or into `screen` (the frame's world image).
     void DrawCamera(const Camera& camera, SDL_Texture* screen);
     const BlurEffect* ActiveBlur() const;

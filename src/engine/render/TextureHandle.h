@@ -29,6 +29,7 @@ public:
 
     // Null once the renderer is gone.
     SDL_Texture* get() const { return rendererLife_.expired() ? nullptr : texture_; }
+    bool rendererAlive() const { return !rendererLife_.expired(); }
     void reset() {
         if (SDL_Texture* t = get()) SDL_DestroyTexture(t);
         texture_ = nullptr;

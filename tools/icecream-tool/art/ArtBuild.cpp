@@ -109,6 +109,7 @@ void PackSheet(const ArtBuild& build) {
     atlas += ".atlas.json";
     fs::create_directories(png.parent_path());
     sheet.SavePNG(png);
+    sheet.SaveQOI(fs::path(png).replace_extension(".qoi"));
     WriteFile(atlas, AtlasText(png.filename().string(), entries, layout.rects));
     WriteDepfile(build, atlas, entries);
 }
@@ -121,14 +122,18 @@ void RenderLoneSprites(const ArtBuild& build) {
         return build.out / (entries[i].name + ".png");
     });
     Rasterise(build.list, jobs);
+    for (const RasterJob& job : jobs)
+        ReadPng(job.png).SaveQOI(fs::path(job.png).replace_extension(".qoi"));
 
     const fs::path manifest = build.work / "made.txt";
     std::ifstream before(manifest);
     for (std::string name; std::getline(before, name);)
         if (IsPlainFileName(name) &&
             std::none_of(entries.begin(), entries.end(),
-                         [&](const ArtEntry& e) { return e.name == name; }))
+                         [&](const ArtEntry& e) { return e.name == name; })) {
             fs::remove(build.out / (name + ".png"));
+            fs::remove(build.out / (name + ".qoi"));
+        }
     before.close();
     std::string made;
     for (const ArtEntry& e : entries) made += e.name + "\n";

@@ -12,11 +12,12 @@ struct ArtBuild {
     std::filesystem::path depfile;  // Makefile-style list of the inputs, for the build system
 };
 
-// Builds <out>.png and <out>.atlas.json, the engine's sheet format, from a sheet.json.
+// Builds <out>.png and <out>.atlas.json, the engine's sheet format, from a sheet.json, and
+// <out>.qoi, the same picture in the form the engine decodes fastest.
 void PackSheet(const ArtBuild& build);
 
-// Builds <out>/<name>.png for each entry of a sprites.json, removes the ones an earlier run
-// made for entries gone since, and records what it made in <work>/made.txt.
+// Builds <out>/<name>.png (and .qoi) for each entry of a sprites.json, removes the ones an earlier
+// run made for entries gone since, and records what it made in <work>/made.txt.
 void RenderLoneSprites(const ArtBuild& build);
 
 }  // namespace art

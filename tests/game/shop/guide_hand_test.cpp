@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/services/Random.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/Driver.h"
+#include "framework/ObjectAPI.h"
+#include "framework/TaviGameInstance.h"
+#include "framework/TaviSingleton.h"
+#include "shop/BuyObject.h"
+#include "shop/CustomerManager.h"
+#include "shop/CustomerObject.h"
+#include "shop/GuideHand_Object.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The first stage's shop with the making table and the guide hand, played with taps and drags;
+// every run of one test shares one data folder, as a player's runs share one device.
+class GuideHand : public ::testing::Test {
+protected:
+    GuideHand() {
+        RegisterGameTypes();
+        std::filesystem::remove_all(dataDir);
+        Start();
+    }
+    ~GuideHand() override {
+        game.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // A fresh game on the same data folder; the old one ends first.
+    void Start() {
+        game.reset();
+        TaviAPI::ObjectAPI::GetTaviObjectList().clear();
+        TaviGameInstance::beforeStageName.reset();
+        // The first customer asks for a cup of Cheese, Cheese and Mint with one spoon.
+        engine::Random::InitState(4);
+        auto options = engine::testing::Driver::Headless();
+        options.dataDir = dataDir;
+        game = std::make_unique<engine::testing::Driver>(options);
+        game->LoadSceneFile(engine::testing::FixturesFolder() / "hint" / "Stage1.scene.json");
+        game->Step();
+    }
+
+    GuideHand_Object& guide() { return game->Find<GuideHand_Object>("GuideHand"); }
+    CustomerManager& customers() { return *TaviSingleton::FindInstance<CustomerManager>(); }
+    BuyObject& buyer() { return game->Find<BuyObject>("BuyArea"); }
+    const OrderData& order() { return *buyer().GetComponent<CustomerObject>()->orderData(); }
+    bool Seated() {
+        auto* area = engine::GameObject::Find("BuyArea");
+        auto* b = area ? area->GetComponent<BuyObject>() : nullptr;
+        return b && b->orderBox->activeSelf() && !b->isMove;
+    }
+    std::size_t Scoops() {
+        const auto& r = customers().craftOrderData;
+        return r ? r->iceCreamList.size() : 0;
+    }
+
+    // Seconds of play until `done` holds; fails the test after `limit`.
+    float SecondsUntil(const std::function<bool()>& done, float limit) {
+        float t = 0;
+        while (!done()) {
+            if (t > limit) {
+                ADD_FAILURE() << "waited " << limit << " s in vain";
+                return t;
+            }
+            game->Step();
+            t += kFrame;
+        }
+        return t;
+    }
+    float UntilShown(float limit = 10) {
+        return SecondsUntil([&] { return guide().IsShowing(); }, limit);
+    }
+
+    // Where a finger touches the named object: the middle of its box.
+    engine::Vec2 WorldTouchPoint(const std::string& name) {
+        engine::GameObject& object = game->Find(name);
+        const auto p = object.transform().position();
+        engine::Vec2 at{p.x, p.y};
+        if (auto* box = object.GetComponent<engine::BoxCollider2D>()) at = at + box->offset;
+        return at;
+    }
+    engine::Vec2 HandAt() {
+        const auto p = guide().transform().position();
+        return {p.x, p.y};
+    }
+    std::string Gesture() { return guide().handAnimator->GetCurrentAnimatorStateInfo(0).name; }
+    // The fingertip is on what a child would touch of the named object (its or a child's box).
+    bool Touches(engine::Vec2 world, const std::string& name) {
+        const engine::Transform& target = game->Find(name).transform();
+        for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(world))
+            for (const engine::Transform* t = &hit->transform(); t; t = t->parent())
+                if (t == &target) return true;
+        return false;
+    }
+    void ExpectPointingAt(const std::string& name, const std::string& gesture) {
+        EXPECT_TRUE(guide().IsShowing());
+        EXPECT_TRUE(Touches(HandAt(), name)) << name;
+        EXPECT_EQ(Gesture(), gesture) << name;
+    }
+    engine::Vec2 ScreenOf(engine::Vec2 world) {
+        engine::GameObject* probe = engine::GameObject::Create("Probe");
+        probe->transform().SetPosition({world.x, world.y, 0});
+        const engine::Vec2 p = game->ScreenPointOf("Probe");
+        engine::Destroy(probe);
+        return p;
+    }
+    // Taps a tub and waits until its scoop is in the container and the tool is home.
+    void Scoop(const std::string& flavour) {
+        const std::size_t before = Scoops();
+        game->Tap(game->ScreenPointOf("Tub_" + flavour));
+        SecondsUntil([&] { return Scoops() > before && !customers().IsWorking(); }, 8);
+    }
+
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("guide-hand-" + std::to_string(getpid()));
+    std::unique_ptr<engine::testing::Driver> game;
+};
+
+TEST_F(GuideHand, FirstStageEverGuidesEachStepOfTheFirstOrder) {
+    EXPECT_FALSE(guide().IsShowing());
+    const float seating = SecondsUntil([&] { return Seated(); }, 10);
+    game->Step();
+    ASSERT_TRUE(guide().IsShowing())
+        << "shown at once on the first stage ever, after " << seating << " s";
+    const std::string container = order().container;
+    ASSERT_EQ(container, "Cup");
+    ASSERT_EQ(order().iceCreamList, (std::vector<std::string>{"Cheese", "Cheese", "Mint"}));
+    ASSERT_EQ(order().spoonCount, 1);
+    ExpectPointingAt("Shelf_" + container, "Tap");
+    game->Screenshot(::testing::TempDir() + "guide_hand_shelf.png");
+    EXPECT_EQ(game->runtime().settings().GetInt(GuideHand_Object::kSeenKey), 1);
+
+    // The tap lands on the shelf item under the hand, and hides the hand.
+    game->Tap(game->ScreenPointOf("Shelf_" + container));
+    EXPECT_FALSE(guide().IsShowing());
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            const auto& made = customers().craftOrderData;
+            return made && made->container == container && !customers().isBuying;
+        },
+        3))
+        << "the hand let the tap through to the shelf";
+
+    // Each useful step starts the wait anew; after it the hand points at what comes next.
+    EXPECT_NEAR(UntilShown(), 7.0f, 0.05f);
+    ExpectPointingAt("Tub_Cheese", "Tap");
+    game->Screenshot(::testing::TempDir() + "guide_hand_tub.png");
+    // Scoops count in any order: after a Mint first, the two Cheese are still missing.
+    Scoop("Mint");
+    for (int cheese = 0; cheese < 2; ++cheese) {
+        EXPECT_NEAR(UntilShown(), 7.0f, 0.05f) << "cheese " << cheese;
+        ExpectPointingAt("Tub_Cheese", "Tap");
+        Scoop("Cheese");
+    }
+    EXPECT_NEAR(UntilShown(), 7.0f, 0.05f) << "the spoon";
+    ExpectPointingAt("SpoonHolder", "Tap");
+    game->Tap(game->ScreenPointOf("SpoonHolder"));
+    SecondsUntil(
+        [&] { return customers().craftOrderData->spoonCount == 1 && !customers().IsWorking(); }, 3);
+
+    // Complete: the hand drags from the container on the rack to the customer.
+    EXPECT_NEAR(UntilShown(), 7.0f, 0.05f);
+    ExpectPointingAt(container, "Drag");
+    game->RunFor(0.9f);
+    game->Screenshot(::testing::TempDir() + "guide_hand_drag.png");
+    SecondsUntil([&] { return Touches(HandAt(), "BuyArea"); }, 2);
+    EXPECT_EQ(Gesture(), "Drag") << "the hand reached the customer within one loop";
+    const engine::Vec2 customer = WorldTouchPoint("BuyArea");
+
+    const engine::Vec2 to = ScreenOf(customer);
+    game->Drag(game->ScreenPointOf(container), to, 20);
+    game->Step();
+    EXPECT_FALSE(customers().craftOrderData) << "served";
+    EXPECT_FALSE(guide().IsShowing());
+    // The served customer reacts and leaves: there is nothing to guide until the next one sits.
+    game->RunFor(8);
+    EXPECT_FALSE(guide().IsShowing());
+}
+
+TEST_F(GuideHand, ALaterRunWaitsForIdlenessAndAnyTouchPutsTheWaitBack) {
+    SecondsUntil([&] { return guide().IsShowing(); }, 10);
+    game->Step();  // the frame's end writes the store
+
+    Start();
+    const float seating = SecondsUntil([&] { return Seated(); }, 10);
+    game->Step();
+    EXPECT_FALSE(guide().IsShowing()) << "seen before: not at once (" << seating << " s)";
+    EXPECT_NEAR(UntilShown() + kFrame, 7.0f, 0.05f) << "after 7 s of idleness";
+    ExpectPointingAt("Shelf_" + order().container, "Tap");
+
+    // A touch on nothing in particular hides it; it comes back 7 s after.
+    game->Tap(ScreenOf({0, 4.8f}));
+    EXPECT_FALSE(guide().IsShowing());
+    EXPECT_NEAR(UntilShown(), 7.0f, 0.05f);
+    ExpectPointingAt("Shelf_" + order().container, "Tap");
+}
+
+TEST_F(GuideHand, StaysAwayWhileTheCraftPopupIsOpen) {
+    UntilShown();
+    game->Tap(game->ScreenPointOf("OpenCraftPopup"));
+    ASSERT_TRUE(game->Find("CraftPopup").activeSelf());
+    game->RunFor(10);
+    EXPECT_FALSE(guide().IsShowing()) << "the popup covers what the hand would point at";
+
+    game->Tap(game->ScreenPointOf("Close"));
+    ASSERT_EQ(engine::GameObject::Find("CraftPopup"), nullptr);
+    EXPECT_NEAR(UntilShown(), 7.0f, 0.05f) << "the wait starts when the popup closes";
+    ExpectPointingAt("Shelf_" + order().container, "Tap");
+}
+
+}  // namespace
