@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/autoplay/AutoplayBot.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Application.h"
@@ -18,6 +20,9 @@ void CommandLine::Declare(CLI::App& app) {
         ->check(CLI::PositiveNumber);
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--seed", options.seed, "Seed of the random numbers");
+    app.add_flag("--autoplay", autoplay, "A bot plays the stage by touches to its end");
+    app.add_option("--loops", loops, "With --autoplay: play the stage this many times")
+        ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", dataDir, "The folder for settings and logs");
     app.add_option("--assets", assets, "The folder of the game's content");
     app.add_flag("--trace", options.trace, "Print scene loads and phase changes");
@@ -38,8 +43,18 @@ bool HasDisplay() {
 }
 
 int RunLoop(engine::Runtime& runtime, const CommandLine& cli) {
+    std::optional<AutoplayBot> bot;
+    if (cli.autoplay) bot.emplace(runtime, cli.scene, cli.loops, cli.options.seed.value_or(1));
     int frame = 0;
     while (!engine::Application::QuitRequested()) {
+        if (bot && !bot->BeforeFrame()) {
+            // The screen as the bot left it.
+            if (cli.screenshot) {
+                runtime.render().RequestScreenshot(*cli.screenshot);
+                runtime.Frame();
+            }
+            break;
+        }
         const bool last =
             (cli.frames && frame + 1 >= *cli.frames) ||
             (cli.seconds &&
@@ -49,6 +64,7 @@ int RunLoop(engine::Runtime& runtime, const CommandLine& cli) {
         ++frame;
         if (last) break;
     }
+    if (bot && bot->status() != 0) return 1;
     return engine::Application::failure().empty() ? 0 : 1;
 }
 

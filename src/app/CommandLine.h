@@ -15,6 +15,8 @@ struct CommandLine {
     std::optional<int> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> screenshot;
+    bool autoplay = false;
+    int loops = 1;
 
     void Declare(CLI::App& app);
 };
@@ -22,8 +24,8 @@ struct CommandLine {
 // True when a window can be opened (an X11 or Wayland display is set).
 bool HasDisplay();
 
-// Runs frames until the player quits or the --frames / --seconds limit is reached; saves the
-// screenshot of the last frame if asked. Returns the exit code.
+// Runs frames until the player quits, the --frames / --seconds limit is reached or the
+// autoplay is over; saves the screenshot of the last frame if asked. Returns the exit code.
 int RunLoop(engine::Runtime& runtime, const CommandLine& cli);
 
 // Tells the player why the game stopped: on stderr, and in a message box when windowed.

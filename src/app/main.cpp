@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         engine::Trace("offerwall " + offerWallPath);
         runtime.LoadSceneNow(cli.scene);
         const int status = RunLoop(runtime, cli);
-        if (status != 0) ReportFailure(engine::Application::failure(), cli.options.headless);
+        if (status != 0 && !engine::Application::failure().empty())
+            ReportFailure(engine::Application::failure(), cli.options.headless);
         return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "icecream: %s\n", e.what());
