@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "FrameCost.h"
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Driver.h"
@@ -61,15 +62,7 @@ void BM_LiveMapFrame(benchmark::State& state) {
     engine::testing::Driver game;
     LaunchToLiveMap(game);
     game.RunFor(1);
-    double engine = 0, draw = 0;
-    for (auto _ : state) {
-        game.Step();
-        engine += game.runtime().lastFrameCost().engineSeconds;
-        draw += game.runtime().lastFrameCost().drawSeconds;
-    }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["engine_us"] = engine * 1e6 / n;
-    state.counters["draw_us"] = draw * 1e6 / n;
+    StepAndReportFrameCost(state, game);
 }
 BENCHMARK(BM_LiveMapFrame)->Unit(benchmark::kMicrosecond);
 
