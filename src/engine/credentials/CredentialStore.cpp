@@ -1,85 +1,94 @@
 #include "engine/credentials/CredentialStore.h"
 
-#include <libsecret/secret.h>
 #include <spdlog/spdlog.h>
 
-#include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/credentials/KeyringPlugin.h"
+#include "engine/services/Plugin.h"
 
 namespace engine {
 namespace {
 
-// Built once, kept for the life of the program.
-const SecretSchema* Schema() {
-    static SecretSchema* const schema =
-        secret_schema_new("org.icecream.Credential", SECRET_SCHEMA_NONE, "application",
-                          SECRET_SCHEMA_ATTRIBUTE_STRING, "key", SECRET_SCHEMA_ATTRIBUTE_STRING,
-                          nullptr);
-    return schema;
+#ifdef ICECREAM_BUILT_KEYRING_PLUGIN
+constexpr const char* kBuiltPlugin = ICECREAM_BUILT_KEYRING_PLUGIN;
+#else
+constexpr const char* kBuiltPlugin = nullptr;
+#endif
+
+// Opened on the first call that needs the keyring, and kept; a plugin (or the libsecret
+// under it) that does not load is logged once and leaves every call Unavailable.
+const IcecreamKeyringPlugin* Keyring() {
+    static const IcecreamKeyringPlugin* const plugin = [] {
+        const auto* p =
+            OpenPlugin<IcecreamKeyringPlugin>("credentials", "libicecream-keyring.so", kBuiltPlugin,
+                                              ICECREAM_KEYRING_ENTRY, ICECREAM_KEYRING_ABI);
+        if (!p) spdlog::error("credentials: no keyring: its library could not be loaded");
+        return p;
+    }();
+    return plugin;
 }
-
-struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T>
-using ObjectPtr = std::unique_ptr<T, ObjectUnref>;
-
-struct ErrorFree {
-    void operator()(GError* error) const { g_error_free(error); }
-};
-using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
-
-struct PasswordFree {
-    void operator()(gchar* password) const { secret_password_free(password); }
-};
-using PasswordPtr = std::unique_ptr<gchar, PasswordFree>;
 
 void RequireText(const std::string& text, const char* what) {
-    // With a length, g_utf8_validate also refuses NUL bytes, which D-Bus strings cannot hold.
-    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
-        throw std::invalid_argument(std::string("credentials: the ") + what +
-                                    " is not UTF-8 text");
+    // D-Bus strings hold neither NUL bytes nor anything but well-formed UTF-8; writing the
+    // text as JSON checks the latter.
+    bool valid = text.find('\0') == std::string::npos;
+    if (valid) {
+        try {
+            (void)nlohmann::json(text).dump();
+        } catch (const nlohmann::json::type_error&) {
+            valid = false;
+        }
     }
+    if (!valid)
+        throw std::invalid_argument(std::string("credentials: the ") + what + " is not UTF-8 text");
 }
 
-// Whether the default collection can be used without asking the user anything. Checked first
-// because a locked collection makes libsecret answer "not found", or start an unlock prompt.
-bool DefaultCollectionOpen(const char* operation, const std::string& key) {
-    GError* raw = nullptr;
-    ObjectPtr<SecretService> service(secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &raw));
-    ErrorPtr error(raw);
-    if (!service) {
-        spdlog::error("credentials: cannot {} '{}': no Secret Service: {}", operation, key,
-                      error->message);
-        return false;
-    }
-    ObjectPtr<SecretCollection> collection(secret_collection_for_alias_sync(
-        service.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &raw));
-    error.reset(raw);
-    if (error) {
-        spdlog::error("credentials: cannot {} '{}': the Secret Service failed: {}", operation,
-                      key, error->message);
-        return false;
-    }
-    if (!collection) {
-        spdlog::warn("credentials: cannot {} '{}': the keyring has no default collection",
-                     operation, key);
-        return false;
-    }
-    if (secret_collection_get_locked(collection.get())) {
-        spdlog::warn("credentials: cannot {} '{}': the default keyring is locked", operation, key);
-        return false;
-    }
-    return true;
-}
+// One call into the keyring: what it reports is logged against the operation and key, and
+// a secret it finds is kept. Nothing logged ever holds the secret.
+class Call {
+public:
+    Call(const char* operation, const std::string& key) : operation_(operation), key_(key) {}
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
 
-// Logs a failed call; the messages come from the service and never hold the secret.
-bool Failed(GError* raw, const char* operation, const std::string& key) {
-    const ErrorPtr error(raw);
-    if (!error) return false;
-    spdlog::error("credentials: cannot {} '{}': {}", operation, key, error->message);
-    return true;
-}
+    const IcecreamKeyringReport* report() { return &report_; }
+    std::string& found() { return found_; }
+
+    CredentialStore::Status Unavailable() const {
+        spdlog::error("credentials: cannot {} '{}': no keyring library", operation_, key_);
+        return CredentialStore::Status::Unavailable;
+    }
+
+    static CredentialStore::Status StatusOf(int status) {
+        switch (status) {
+            case ICECREAM_KEYRING_OK:
+                return CredentialStore::Status::Ok;
+            case ICECREAM_KEYRING_NOT_FOUND:
+                return CredentialStore::Status::NotFound;
+            default:
+                return CredentialStore::Status::Unavailable;
+        }
+    }
+
+private:
+    static void Problem(void* user, int fault, const char* text) {
+        const auto* self = static_cast<const Call*>(user);
+        if (fault)
+            spdlog::error("credentials: cannot {} '{}': {}", self->operation_, self->key_, text);
+        else
+            spdlog::warn("credentials: cannot {} '{}': {}", self->operation_, self->key_, text);
+    }
+    static void Found(void* user, const char* secret, size_t length) {
+        static_cast<Call*>(user)->found_.assign(secret, length);
+    }
+
+    const char* operation_;
+    const std::string& key_;
+    std::string found_;
+    IcecreamKeyringReport report_{this, Problem, Found};
+};
 
 }  // namespace
 
@@ -90,36 +99,31 @@ CredentialStore::CredentialStore(std::string application) : application_(std::mo
 CredentialStore::Status CredentialStore::Store(const std::string& key, const std::string& secret) {
     RequireText(key, "key");
     RequireText(secret, "secret");
-    if (!DefaultCollectionOpen("store", key)) return Status::Unavailable;
+    Call call("store", key);
+    const IcecreamKeyringPlugin* keyring = Keyring();
+    if (!keyring) return call.Unavailable();
     const std::string label = application_ + " " + key;
-    GError* error = nullptr;
-    secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
-                               nullptr, &error, "application", application_.c_str(), "key",
-                               key.c_str(), nullptr);
-    return Failed(error, "store", key) ? Status::Unavailable : Status::Ok;
+    return Call::StatusOf(keyring->store(call.report(), application_.c_str(), key.c_str(),
+                                         label.c_str(), secret.c_str()));
 }
 
 CredentialStore::Lookup CredentialStore::Find(const std::string& key) const {
     RequireText(key, "key");
-    if (!DefaultCollectionOpen("read", key)) return {Status::Unavailable, {}};
-    GError* error = nullptr;
-    const PasswordPtr secret(secret_password_lookup_nonpageable_sync(
-        Schema(), nullptr, &error, "application", application_.c_str(), "key", key.c_str(),
-        nullptr));
-    if (Failed(error, "read", key)) return {Status::Unavailable, {}};
-    if (!secret) return {Status::NotFound, {}};
-    return {Status::Ok, secret.get()};
+    Call call("read", key);
+    const IcecreamKeyringPlugin* keyring = Keyring();
+    if (!keyring) return {call.Unavailable(), {}};
+    const Status status =
+        Call::StatusOf(keyring->find(call.report(), application_.c_str(), key.c_str()));
+    if (status != Status::Ok) return {status, {}};
+    return {status, std::move(call.found())};
 }
 
 CredentialStore::Status CredentialStore::Clear(const std::string& key) {
     RequireText(key, "key");
-    if (!DefaultCollectionOpen("clear", key)) return Status::Unavailable;
-    GError* error = nullptr;
-    const gboolean removed = secret_password_clear_sync(Schema(), nullptr, &error, "application",
-                                                        application_.c_str(), "key", key.c_str(),
-                                                        nullptr);
-    if (Failed(error, "clear", key)) return Status::Unavailable;
-    return removed ? Status::Ok : Status::NotFound;
+    Call call("clear", key);
+    const IcecreamKeyringPlugin* keyring = Keyring();
+    if (!keyring) return call.Unavailable();
+    return Call::StatusOf(keyring->clear(call.report(), application_.c_str(), key.c_str()));
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 // libsecret, in the default collection, each item under the attributes "application" and
 // "key". A locked or missing default collection is Unavailable, as is a missing service;
 // nothing here asks the user to unlock anything. Keys and secrets are UTF-8 text. Secrets
-// are never logged.
+// are never logged. libsecret is loaded (through the engine's keyring plugin) by the first
+// Store, Find or Clear; when it cannot be, that is logged and every call is Unavailable.
 class CredentialStore {
 public:
     enum class Status { Ok, NotFound, Unavailable };

@@ -1,60 +1,37 @@
 #include "engine/services/WebView.h"
 
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/Plugin.h"
 #include "engine/webview/WebViewPlugin.h"
 
 namespace engine {
 namespace {
+
+#ifdef ICECREAM_BUILT_WEBVIEW_PLUGIN
+constexpr const char* kBuiltPlugin = ICECREAM_BUILT_WEBVIEW_PLUGIN;
+#else
+constexpr const char* kBuiltPlugin = nullptr;
+#endif
 
 std::vector<const WebView*>& OpenViews() {
     static std::vector<const WebView*> views;
     return views;
 }
 
-std::filesystem::path ExecutableDir() {
-    std::error_code ec;
-    return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
-const IcecreamWebViewPlugin* OpenPlugin() {
-    const std::filesystem::path candidates[] = {
-        ExecutableDir() / "../lib/icecream/libicecream-webview.so",
-#ifdef ICECREAM_BUILT_WEBVIEW_PLUGIN
-        ICECREAM_BUILT_WEBVIEW_PLUGIN,
-#endif
-    };
-    for (const auto& path : candidates) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
-        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            spdlog::error("web view: cannot load {}: {}", path.string(), dlerror());
-            continue;
-        }
-        auto entry = reinterpret_cast<IcecreamWebViewEntry>(dlsym(library, ICECREAM_WEBVIEW_ENTRY));
-        const IcecreamWebViewPlugin* plugin = entry ? entry() : nullptr;
-        if (plugin && plugin->abi == ICECREAM_WEBVIEW_ABI) return plugin;
-        spdlog::error("web view: {} is not a plugin of this engine", path.string());
-        dlclose(library);
-    }
-    spdlog::warn("web view: no plugin found");
-    return nullptr;
-}
-
 // Loaded on first use and kept: GTK cannot be unloaded once it has run.
 const IcecreamWebViewPlugin* Plugin() {
     static const IcecreamWebViewPlugin* plugin = [] {
-        const IcecreamWebViewPlugin* p = OpenPlugin();
+        const IcecreamWebViewPlugin* p =
+            OpenPlugin<IcecreamWebViewPlugin>("web view", "libicecream-webview.so", kBuiltPlugin,
+                                              ICECREAM_WEBVIEW_ENTRY, ICECREAM_WEBVIEW_ABI);
         if (p && !p->open_display()) {
             spdlog::warn("web view: the display cannot be reached");
             p = nullptr;

@@ -1,26 +1,27 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <spdlog/spdlog.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "TestKeyring.h"
 #include "engine/credentials/CredentialStore.h"
 #include "engine/services/LogCapture.h"
-
-extern char** environ;
+#include "support/ChildRun.h"
 
 namespace engine {
 // Readable failure messages.
 void PrintTo(CredentialStore::Status status, std::ostream* out) {
     switch (status) {
-        case CredentialStore::Status::Ok: *out << "Ok"; return;
-        case CredentialStore::Status::NotFound: *out << "NotFound"; return;
-        case CredentialStore::Status::Unavailable: *out << "Unavailable"; return;
+        case CredentialStore::Status::Ok:
+            *out << "Ok";
+            return;
+        case CredentialStore::Status::NotFound:
+            *out << "NotFound";
+            return;
+        case CredentialStore::Status::Unavailable:
+            *out << "Unavailable";
+            return;
     }
 }
 }  // namespace engine
@@ -198,49 +199,6 @@ TEST_F(LockedKeyringTest, EveryCallIsUnavailableAndChangesNothing) {
 
 namespace {
 
-struct ChildRun {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
-// Runs this test binary again with one test selected and `extraEnvironment` added, so the
-// child starts with no D-Bus connection of its own yet.
-ChildRun RunThisBinary(const std::string& filter,
-                       const std::vector<std::string>& extraEnvironment) {
-    std::vector<std::string> environment(extraEnvironment);
-    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::string filterArgument = "--gtest_filter=" + filter;
-    char* argv[] = {program.data(), filterArgument.data(), nullptr};
-
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    ChildRun run;
-    if (spawned != 0) {
-        close(pipeFds[0]);
-        throw std::runtime_error(std::string("cannot start the child: ") + std::strerror(spawned));
-    }
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-        run.output.append(buffer, static_cast<size_t>(got));
-    }
-    close(pipeFds[0]);
-    waitpid(child, &run.status, 0);
-    return run;
-}
-
 constexpr const char* kChildMarker = "ICECREAM_CREDENTIAL_CHILD";
 
 }  // namespace
@@ -249,7 +207,7 @@ TEST_F(CredentialTest, IsUnavailableWithoutASecretService) {
     const ChildRun run = RunThisBinary(
         "CredentialStoreChild.WithoutSecretService",
         {std::string(kChildMarker) + "=1", "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"});
-    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+    EXPECT_TRUE(run.Succeeded()) << run.output;
     EXPECT_NE(run.output.find("[       OK ] CredentialStoreChild.WithoutSecretService"),
               std::string::npos)
         << run.output;
