@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ui/TtfLibrary.h"
+
 namespace engine {
 
 // Every font file the UI uses, and the Debian package that installs it.
@@ -29,18 +31,25 @@ enum CjkFace { kJapanese = 0, kKorean = 1, kSimplifiedChinese = 2, kTraditionalC
 Fonts::Fonts() : cjkIndex_(kKorean) {}
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
-    if (ttfStarted_) TTF_Quit();
+    for (auto& [key, font] : open_) Ttf().CloseFont(font);
+    if (ttfStarted_) Ttf().Quit();
 }
 
 void Fonts::SetLanguage(SystemLanguage language) {
     int index = kKorean;
     switch (language) {
-        case SystemLanguage::Japanese: index = kJapanese; break;
+        case SystemLanguage::Japanese:
+            index = kJapanese;
+            break;
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: index = kSimplifiedChinese; break;
-        case SystemLanguage::ChineseTraditional: index = kTraditionalChinese; break;
-        default: break;
+        case SystemLanguage::ChineseSimplified:
+            index = kSimplifiedChinese;
+            break;
+        case SystemLanguage::ChineseTraditional:
+            index = kTraditionalChinese;
+            break;
+        default:
+            break;
     }
     if (index == cjkIndex_) return;
     cjkIndex_ = index;
@@ -62,18 +71,18 @@ const std::vector<TTF_Font*>& Fonts::At(int pixelSize) {
 TTF_Font* Fonts::Open(const Face& face, int pixelSize) {
     if (auto it = open_.find({&face, pixelSize}); it != open_.end()) return it->second;
     if (!ttfStarted_) {
-        if (TTF_Init() != 0)
-            throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        if (Ttf().Init() != 0)
+            throw std::runtime_error(std::string("SDL_ttf could not start: ") + SDL_GetError());
         ttfStarted_ = true;
     }
     std::error_code ec;
     if (!std::filesystem::exists(face.file, ec))
         throw std::runtime_error(std::string("UI font missing: ") + face.file +
                                  " (install the Debian package " + face.package + ")");
-    TTF_Font* font = TTF_OpenFontIndex(face.file, pixelSize, face.index);
+    TTF_Font* font = Ttf().OpenFontIndex(face.file, pixelSize, face.index);
     if (!font)
         throw std::runtime_error(std::string("UI font unreadable: ") + face.file + ": " +
-                                 TTF_GetError());
+                                 SDL_GetError());
     open_.emplace(std::make_pair(&face, pixelSize), font);
     return font;
 }

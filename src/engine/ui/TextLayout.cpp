@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ui/TtfLibrary.h"
+
 namespace engine {
 
 namespace {
@@ -80,9 +82,9 @@ bool NoBreakAfter(char32_t c) {
 void AssignFonts(std::vector<Glyph>& glyphs, const std::vector<TTF_Font*>& fonts) {
     TTF_Font* current = nullptr;
     for (Glyph& g : glyphs) {
-        if (!(current && IsNeutral(g.code) && TTF_GlyphIsProvided32(current, g.code))) {
+        if (!(current && IsNeutral(g.code) && Ttf().GlyphIsProvided32(current, g.code))) {
             auto it = std::find_if(fonts.begin(), fonts.end(),
-                                   [&](TTF_Font* f) { return TTF_GlyphIsProvided32(f, g.code); });
+                                   [&](TTF_Font* f) { return Ttf().GlyphIsProvided32(f, g.code); });
             if (it != fonts.end())
                 current = *it;
             else if (!current)
@@ -102,7 +104,7 @@ public:
         int total = 0;
         ForEachRun(a, b, [&](TTF_Font* font, const std::string& s) {
             int w = 0;
-            if (TTF_SizeUTF8(font, s.c_str(), &w, nullptr) == 0) total += w;
+            if (Ttf().SizeUTF8(font, s.c_str(), &w, nullptr) == 0) total += w;
         });
         return total;
     }
@@ -229,12 +231,12 @@ Surface RenderTextBlock(std::string_view text, const std::vector<TTF_Font*>& fon
     std::vector<Metrics> metrics;
     int blockWidth = 0, blockHeight = 0;
     for (const Line& line : lines) {
-        int ascent = TTF_FontAscent(fonts.front()), descent = TTF_FontDescent(fonts.front());
-        int skip = TTF_FontLineSkip(fonts.front());
+        int ascent = Ttf().FontAscent(fonts.front()), descent = Ttf().FontDescent(fonts.front());
+        int skip = Ttf().FontLineSkip(fonts.front());
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            ascent = std::max(ascent, TTF_FontAscent(glyphs[i].font));
-            descent = std::min(descent, TTF_FontDescent(glyphs[i].font));
-            skip = std::max(skip, TTF_FontLineSkip(glyphs[i].font));
+            ascent = std::max(ascent, Ttf().FontAscent(glyphs[i].font));
+            descent = std::min(descent, Ttf().FontDescent(glyphs[i].font));
+            skip = std::max(skip, Ttf().FontLineSkip(glyphs[i].font));
         }
         const Metrics m{layout.Measure(line.begin, line.end), ascent,
                         std::max(skip, ascent - descent)};
@@ -256,11 +258,11 @@ Surface RenderTextBlock(std::string_view text, const std::vector<TTF_Font*>& fon
                                                    : blockWidth - m.width;
         layout.ForEachRun(lines[n].begin, lines[n].end, [&](TTF_Font* font, const std::string& s) {
             int advance = 0;
-            TTF_SizeUTF8(font, s.c_str(), &advance, nullptr);
-            Surface run(TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255}));
+            Ttf().SizeUTF8(font, s.c_str(), &advance, nullptr);
+            Surface run(Ttf().RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255}));
             if (run && run->format->format != SDL_PIXELFORMAT_ARGB8888)
                 run.reset(SDL_ConvertSurfaceFormat(run.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            if (run) ComposeMaxAlpha(*run, *block, x, top + m.ascent - TTF_FontAscent(font));
+            if (run) ComposeMaxAlpha(*run, *block, x, top + m.ascent - Ttf().FontAscent(font));
             x += advance;
         });
         top += m.height;

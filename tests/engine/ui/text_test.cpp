@@ -1,6 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +9,7 @@
 #include "UiTestSupport.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TtfLibrary.h"
 
 using namespace engine;
 using ui_test::UiTest;
@@ -104,13 +104,14 @@ TEST_F(TextDrawing, EveryCharacterHasAGlyphInItsRunsFont) {
         const std::string text = s.text;
         for (const TextRun& run : SplitRuns(text, fonts))
             for (char32_t c : Utf32(text.substr(run.begin, run.end - run.begin)))
-                EXPECT_TRUE(TTF_GlyphIsProvided32(run.font, c)) << "U+" << std::hex << uint32_t(c);
+                EXPECT_TRUE(Ttf().GlyphIsProvided32(run.font, c))
+                    << "U+" << std::hex << uint32_t(c);
     }
 }
 
 TEST_F(TextDrawing, ThaiAndHangulAreNotMissingGlyphBoxes) {
     const auto& fonts = runtime.ui().fonts().At(40);
-    for (TTF_Font* f : fonts) ASSERT_FALSE(TTF_GlyphIsProvided32(f, kNoSuchGlyph));
+    for (TTF_Font* f : fonts) ASSERT_FALSE(Ttf().GlyphIsProvided32(f, kNoSuchGlyph));
     for (const char* sample : {"การตั้งค่า", "설정"}) {
         SCOPED_TRACE(sample);
         const std::string boxes = Utf8(std::u32string(Utf32(sample).size(), kNoSuchGlyph));

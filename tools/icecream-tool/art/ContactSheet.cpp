@@ -1,7 +1,6 @@
 #include "art/ContactSheet.h"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "engine/content/ContentFile.h"
 #include "engine/render/ResourcePath.h"
 #include "engine/ui/Fonts.h"
+#include "engine/ui/TtfLibrary.h"
 
 namespace art {
 
@@ -125,7 +125,7 @@ void DrawContactSheet(const fs::path& sheetFile, const fs::path& out, bool grey)
     int cellW = 0, cellH = 0, labelH = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string text = std::to_string(i) + "  " + entries[i].name;
-        labels.push_back(Wrap(TTF_RenderUTF8_Blended(font, text.c_str(), kLabel), text));
+        labels.push_back(Wrap(engine::Ttf().RenderUTF8_Blended(font, text.c_str(), kLabel), text));
         cellW = std::max({cellW, entries[i].rect.w, labels.back()->w});
         cellH = std::max(cellH, entries[i].rect.h);
         labelH = std::max(labelH, labels.back()->h);
