@@ -28,10 +28,16 @@ enum CjkFace { kJapanese = 0, kKorean = 1, kSimplifiedChinese = 2, kTraditionalC
 
 }  // namespace
 
+const Fonts::Face Fonts::kCjk[] = {{kCjkFile, kCjkPackage, kJapanese},
+                                   {kCjkFile, kCjkPackage, kKorean},
+                                   {kCjkFile, kCjkPackage, kSimplifiedChinese},
+                                   {kCjkFile, kCjkPackage, kTraditionalChinese}};
+const Fonts::Face Fonts::kThai{kThaiFile, kThaiPackage, 0};
+
 Fonts::Fonts() : cjkIndex_(kKorean) {}
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : open_) Ttf().CloseFont(font);
+    for (auto& [face, open] : open_) Ttf().CloseFont(open.font);
     if (ttfStarted_) Ttf().Quit();
 }
 
@@ -52,24 +58,33 @@ void Fonts::SetLanguage(SystemLanguage language) {
             break;
     }
     if (index == cjkIndex_) return;
+    // The other region's face is not drawn with again until the language changes back.
+    if (auto it = open_.find(&kCjk[cjkIndex_]); it != open_.end()) {
+        Ttf().CloseFont(it->second.font);
+        open_.erase(it);
+    }
     cjkIndex_ = index;
-    lists_.clear();
+    list_.clear();
     ++generation_;
 }
 
 const std::vector<TTF_Font*>& Fonts::At(int pixelSize) {
-    if (auto it = lists_.find(pixelSize); it != lists_.end()) return it->second;
-    static const Face cjk[] = {{kCjkFile, kCjkPackage, kJapanese},
-                               {kCjkFile, kCjkPackage, kKorean},
-                               {kCjkFile, kCjkPackage, kSimplifiedChinese},
-                               {kCjkFile, kCjkPackage, kTraditionalChinese}};
-    static const Face thai{kThaiFile, kThaiPackage, 0};
-    std::vector<TTF_Font*> list{Open(cjk[cjkIndex_], pixelSize), Open(thai, pixelSize)};
-    return lists_.emplace(pixelSize, std::move(list)).first->second;
+    list_ = {Sized(kCjk[cjkIndex_], pixelSize), Sized(kThai, pixelSize)};
+    return list_;
 }
 
-TTF_Font* Fonts::Open(const Face& face, int pixelSize) {
-    if (auto it = open_.find({&face, pixelSize}); it != open_.end()) return it->second;
+TTF_Font* Fonts::Sized(const Face& face, int pixelSize) {
+    if (auto it = open_.find(&face); it != open_.end()) {
+        OpenFont& open = it->second;
+        if (open.pixelSize != pixelSize) {
+            if (Ttf().SetFontSize(open.font, pixelSize) != 0)
+                throw std::runtime_error(std::string("UI font ") + face.file +
+                                         " cannot be sized to " + std::to_string(pixelSize) +
+                                         " px: " + SDL_GetError());
+            open.pixelSize = pixelSize;
+        }
+        return open.font;
+    }
     if (!ttfStarted_) {
         if (Ttf().Init() != 0)
             throw std::runtime_error(std::string("SDL_ttf could not start: ") + SDL_GetError());
@@ -83,7 +98,7 @@ TTF_Font* Fonts::Open(const Face& face, int pixelSize) {
     if (!font)
         throw std::runtime_error(std::string("UI font unreadable: ") + face.file + ": " +
                                  SDL_GetError());
-    open_.emplace(std::make_pair(&face, pixelSize), font);
+    open_.emplace(&face, OpenFont{font, pixelSize});
     return font;
 }
 

@@ -38,6 +38,7 @@ Loaded Load() {
                      Resolve(library, "TTF_Quit", f.Quit, e) &
                      Resolve(library, "TTF_OpenFontIndex", f.OpenFontIndex, e) &
                      Resolve(library, "TTF_CloseFont", f.CloseFont, e) &
+                     Resolve(library, "TTF_SetFontSize", f.SetFontSize, e) &
                      Resolve(library, "TTF_FontAscent", f.FontAscent, e) &
                      Resolve(library, "TTF_FontDescent", f.FontDescent, e) &
                      Resolve(library, "TTF_FontLineSkip", f.FontLineSkip, e) &

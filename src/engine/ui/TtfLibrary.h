@@ -12,6 +12,7 @@ struct TtfLibrary {
     decltype(&::TTF_Quit) Quit;
     decltype(&::TTF_OpenFontIndex) OpenFontIndex;
     decltype(&::TTF_CloseFont) CloseFont;
+    decltype(&::TTF_SetFontSize) SetFontSize;
     decltype(&::TTF_FontAscent) FontAscent;
     decltype(&::TTF_FontDescent) FontDescent;
     decltype(&::TTF_FontLineSkip) FontLineSkip;

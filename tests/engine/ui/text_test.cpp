@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -170,6 +171,28 @@ TEST_F(TextDrawing, AlignmentPlacesTheTextInTheRect) {
         EXPECT_GT(c.top ? topHalf : bottomHalf, 0);
         EXPECT_EQ(c.top ? bottomHalf : topHalf, 0);
     }
+}
+
+// The fonts are shared between sizes: each label must still be laid out at its own.
+TEST_F(TextDrawing, LabelsOfTwoSizesKeepTheirOwnSize) {
+    auto litRows = [&](SDL_Rect box) {
+        const std::vector<Uint32> pixels = PixelsIn(box);
+        int rows = 0;
+        for (int y = 0; y < box.h; ++y)
+            rows += std::any_of(pixels.begin() + y * box.w, pixels.begin() + (y + 1) * box.w,
+                                [](Uint32 p) { return (p & 0x00FFFFFF) != 0; });
+        return rows;
+    };
+    auto* small = Label("Hb", {0, 0, 600, 300}, 50);
+    Label("Hb", {0, 400, 600, 300}, 100);
+    Draw();
+    const int smallRows = litRows({0, 0, 600, 300}), bigRows = litRows({0, 400, 600, 300});
+    EXPECT_NEAR(bigRows, 2 * smallRows, smallRows / 5);
+
+    small->text = "bH";  // laid out again after the big one
+    Draw();
+    EXPECT_EQ(litRows({0, 0, 600, 300}), smallRows);
+    EXPECT_EQ(litRows({0, 400, 600, 300}), bigRows);
 }
 
 TEST_F(TextDrawing, ChangesShowOnTheNextDraw) {
