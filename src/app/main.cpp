@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameTypes.h"
 #include "app/sandbox/SandboxBehaviours.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/services/Application.h"
@@ -18,6 +19,8 @@
 #include "engine/services/OfferWallEventLog.h"
 
 int main(int argc, char** argv) {
+    // SDL_mixer and its decoders' libraries load on another thread while the game starts.
+    engine::PreloadMixer();
     CommandLine cli;
     CLI::App parser{"Ice-cream shop"};
     cli.Declare(parser);

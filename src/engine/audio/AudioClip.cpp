@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -23,13 +24,15 @@ Mix_Chunk* AudioClip::chunk() const {
     pending_ = false;
     // The stream stays ours: the mixer leaks it when a file is too short to be a sound.
     SDL_RWops* stream = SDL_RWFromFile(file_.c_str(), "rb");
-    chunk_ = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    chunk_ = stream ? Mixer().LoadWAV_RW(stream, 0) : nullptr;
     if (stream) SDL_RWclose(stream);
-    if (!chunk_) spdlog::error("{}: not a sound: {}", file_.string(), Mix_GetError());
+    if (!chunk_) spdlog::error("{}: not a sound: {}", file_.string(), SDL_GetError());
     return chunk_;
 }
 
 // Freeing a chunk also halts any channel still playing it.
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+AudioClip::~AudioClip() {
+    if (chunk_) Mixer().FreeChunk(chunk_);
+}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
 
@@ -15,8 +16,8 @@ namespace engine {
 namespace {
 constexpr int kFrequency = 44100;
 // Closing waits for the device thread to sleep out two buffers; headless nobody listens, so
-// a buffer of 1.5 ms keeps every headless run's shutdown (and every test's) quick. Windowed, 1024 frames (23 ms) is safe
-// against underruns and still quick enough for tap feedback.
+// a buffer of 1.5 ms keeps every headless run's shutdown (and every test's) quick. Windowed, 1024
+// frames (23 ms) is safe against underruns and still quick enough for tap feedback.
 constexpr int kHeadlessBufferFrames = 64;
 constexpr int kWindowedBufferFrames = 1024;
 constexpr const char* kExtensions[] = {".ogg", ".wav"};
@@ -29,25 +30,32 @@ AudioSystem::AudioSystem(const RuntimeOptions& options) {
         spdlog::warn("no sound: the audio driver could not start ({})", SDL_GetError());
         return;
     }
-    // An OGG decoder that fails to load shows up as that clip's load error.
-    Mix_Init(MIX_INIT_OGG);
-    const int buffer = options.headless ? kHeadlessBufferFrames : kWindowedBufferFrames;
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, buffer) != 0) {
-        spdlog::warn("no sound: the audio device could not be opened ({})", Mix_GetError());
-        Mix_Quit();
+    try {
+        mix_ = &Mixer();
+    } catch (const std::exception& e) {
+        spdlog::warn("no sound: {}", e.what());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_QuerySpec(&frequency_, &format_, &outputChannels_);
-    voices_.resize(Mix_AllocateChannels(kChannels));
+    // An OGG decoder that fails to load shows up as that clip's load error.
+    mix_->Init(MIX_INIT_OGG);
+    const int buffer = options.headless ? kHeadlessBufferFrames : kWindowedBufferFrames;
+    if (mix_->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, buffer) != 0) {
+        spdlog::warn("no sound: the audio device could not be opened ({})", SDL_GetError());
+        mix_->Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    mix_->QuerySpec(&frequency_, &format_, &outputChannels_);
+    voices_.resize(mix_->AllocateChannels(kChannels));
     open_ = true;
 }
 
 AudioSystem::~AudioSystem() {
     if (!open_) return;
     StopStream();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -68,11 +76,11 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     if (open_) {
         // Opening it as a stream reads the headers only: the file is checked and measured
         // without decoding it.
-        Mix_Music* probe = Mix_LoadMUS(file.c_str());
+        Mix_Music* probe = mix_->LoadMUS(file.c_str());
         if (!probe)
-            throw ContentError(file.string(), std::string("not a sound: ") + Mix_GetError());
-        length = static_cast<float>(std::max(0.0, Mix_MusicDuration(probe)));
-        Mix_FreeMusic(probe);
+            throw ContentError(file.string(), std::string("not a sound: ") + SDL_GetError());
+        length = static_cast<float>(std::max(0.0, mix_->MusicDuration(probe)));
+        mix_->FreeMusic(probe);
     }
     auto clip = std::make_shared<AudioClip>(path, file, length, open_);
     cached = clip;
@@ -91,7 +99,7 @@ int AudioSystem::MainChannelOf(std::uint64_t owner) const {
 
 int AudioSystem::ChannelForNewSound() {
     for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
-        if (!Mix_Playing(ch)) return ch;
+        if (!mix_->Playing(ch)) return ch;
     auto firstStarted = [&](bool oneShotsOnly) {
         int best = -1;
         for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch) {
@@ -108,24 +116,24 @@ void AudioSystem::Start(int channel, Voice voice, const AudioClip& clip, int loo
     voice.startOrder = nextStartOrder_++;
     voices_[channel] = voice;
     // Volume first, so the first buffer is already at the right level.
-    Mix_Volume(channel, MixVolume(volume * voice.scale));
-    if (Mix_PlayChannel(channel, clip.chunk(), loops) < 0) {
-        spdlog::warn("sound '{}' could not play: {}", clip.path(), Mix_GetError());
+    mix_->Volume(channel, MixVolume(volume * voice.scale));
+    if (mix_->PlayChannel(channel, clip.chunk(), loops) < 0) {
+        spdlog::warn("sound '{}' could not play: {}", clip.path(), SDL_GetError());
         voices_[channel] = {};
     }
 }
 
 void AudioSystem::HaltMainChannel(std::uint64_t owner) {
     if (const int channel = MainChannelOf(owner); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mix_->HaltChannel(channel);
         voices_[channel] = {};
     }
 }
 
 void AudioSystem::StopStream() {
     if (!stream_.music) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(stream_.music);
+    mix_->HaltMusic();
+    mix_->FreeMusic(stream_.music);
     stream_ = {};
 }
 
@@ -134,17 +142,17 @@ void AudioSystem::PlayStream(std::uint64_t owner, const AudioClip& clip, bool lo
     // Restarting the same file rewinds the open stream; anything else opens a new one.
     if (stream_.file != clip.file()) {
         StopStream();
-        stream_.music = Mix_LoadMUS(clip.file().c_str());
+        stream_.music = mix_->LoadMUS(clip.file().c_str());
         if (!stream_.music) {
-            spdlog::warn("sound '{}' could not play: {}", clip.path(), Mix_GetError());
+            spdlog::warn("sound '{}' could not play: {}", clip.path(), SDL_GetError());
             return;
         }
         stream_.file = clip.file();
     }
     stream_.owner = owner;
-    Mix_VolumeMusic(MixVolume(volume));
-    if (Mix_PlayMusic(stream_.music, loop ? -1 : 1) != 0) {
-        spdlog::warn("sound '{}' could not play: {}", clip.path(), Mix_GetError());
+    mix_->VolumeMusic(MixVolume(volume));
+    if (mix_->PlayMusic(stream_.music, loop ? -1 : 1) != 0) {
+        spdlog::warn("sound '{}' could not play: {}", clip.path(), SDL_GetError());
         StopStream();
     }
 }
@@ -173,30 +181,30 @@ void AudioSystem::Stop(std::uint64_t owner) {
     if (stream_.owner == owner) StopStream();
     for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch) {
         if (voices_[ch].owner != owner) continue;
-        Mix_HaltChannel(ch);
+        mix_->HaltChannel(ch);
         voices_[ch] = {};
     }
 }
 
 void AudioSystem::SetVolume(std::uint64_t owner, float volume) {
-    if (stream_.owner == owner) Mix_VolumeMusic(MixVolume(volume));
+    if (stream_.owner == owner) mix_->VolumeMusic(MixVolume(volume));
     for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
-        if (voices_[ch].owner == owner) Mix_Volume(ch, MixVolume(volume * voices_[ch].scale));
+        if (voices_[ch].owner == owner) mix_->Volume(ch, MixVolume(volume * voices_[ch].scale));
 }
 
 bool AudioSystem::IsPlaying(std::uint64_t owner) const {
-    if (stream_.owner == owner && Mix_PlayingMusic()) return true;
+    if (stream_.owner == owner && mix_->PlayingMusic()) return true;
     for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
-        if (voices_[ch].owner == owner && Mix_Playing(ch)) return true;
+        if (voices_[ch].owner == owner && mix_->Playing(ch)) return true;
     return false;
 }
 
 void AudioSystem::SetPaused(bool paused) {
     if (!open_) return;
     if (paused)
-        Mix_Pause(-1);
+        mix_->Pause(-1);
     else
-        Mix_Resume(-1);
+        mix_->Resume(-1);
 }
 
 }  // namespace engine

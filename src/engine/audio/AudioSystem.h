@@ -15,14 +15,15 @@
 namespace engine {
 
 class AudioClip;
+struct MixerLibrary;
 
 // The sound device and its mixer channels. Every sound belongs to an owner (an AudioSource,
 // by instance id): at most one main sound, restarted in place, plus any number of one-shots.
 // A streamed clip's main sound plays on the mixer's one music stream: starting another
 // takes the stream over from whoever had it.
-// When the device cannot be opened the game runs silently: one warning, and every play call
-// does nothing. Headless runs use SDL's dummy driver unless SDL_AUDIODRIVER names another
-// (the disk driver records what is played).
+// When SDL_mixer cannot be loaded or the device cannot be opened the game runs silently: one
+// warning, and every play call does nothing. Headless runs use SDL's dummy driver unless
+// SDL_AUDIODRIVER names another (the disk driver records what is played).
 class AudioSystem {
 public:
     // Unity's default count of voices that really sound at once.
@@ -74,6 +75,7 @@ private:
     void Start(int channel, Voice voice, const AudioClip& clip, int loops, float volume);
 
     bool open_ = false;
+    const MixerLibrary* mix_ = nullptr;  // set once SDL_mixer is loaded
     int frequency_ = 0;
     int outputChannels_ = 0;
     Uint16 format_ = 0;
