@@ -50,6 +50,14 @@ def run_once(command, env):
     return elapsed * 1000.0, usage.ru_maxrss / 1024.0
 
 
+def libraries_loaded(command, env):
+    """The shared libraries one run loads, at start-up or later (the dynamic loader's log)."""
+    run = subprocess.run(command, env=dict(env, LD_DEBUG="files"), stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True, errors="replace", check=True)
+    return len({line.split("file=", 1)[1].split()[0]
+                for line in run.stderr.splitlines() if "file=" in line and "[0]" in line})
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("binary")
@@ -73,6 +81,7 @@ def main():
                 str(args.frames), "--data-dir", str(data_dir)]
         bare = [str(floor)] + [str(s) for s in sprites]
         run_once(game, env), run_once(bare, env)  # warm the page cache
+        libraries = {"game": libraries_loaded(game, env), "bare": libraries_loaded(bare, env)}
         results = {"game": [], "bare": []}
         for _ in range(args.runs):
             results["game"].append(run_once(game, env))
@@ -89,6 +98,7 @@ def main():
           f" ratio {median('game', 0) / median('bare', 0):.2f}")
     print(f"peak RSS: game {peak('game'):.1f} MiB, bare SDL {peak('bare'):.1f} MiB,"
           f" ratio {peak('game') / peak('bare'):.2f}")
+    print(f"shared libraries loaded: game {libraries['game']}, bare SDL {libraries['bare']}")
 
 
 if __name__ == "__main__":
