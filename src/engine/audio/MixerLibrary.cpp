@@ -27,8 +27,10 @@ bool Resolve(void* library, const char* name, Function& function, std::string& e
 
 Loaded Load() {
     Loaded loaded;
-    // Kept open for the life of the program: the device's thread runs its code.
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    // Kept open for the life of the program: the device's thread runs its code. Bound
+    // lazily: resolving every function of its decoders' libraries up front takes longer than
+    // the rest of start-up, and a missing library still fails here.
+    void* library = dlopen(kLibrary, RTLD_LAZY | RTLD_LOCAL);
     if (!library) {
         const char* reason = dlerror();
         loaded.error = std::string("cannot load ") + kLibrary + ": " + (reason ? reason : "");

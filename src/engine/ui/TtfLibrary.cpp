@@ -25,8 +25,10 @@ bool Resolve(void* library, const char* name, Function& function, std::string& e
 
 Loaded Load() {
     Loaded loaded;
-    // Kept open for the life of the program, as the fonts opened through it may be.
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    // Kept open for the life of the program, as the fonts opened through it may be. Bound
+    // lazily, as only a few of its libraries' functions are ever called; a missing library
+    // still fails here.
+    void* library = dlopen(kLibrary, RTLD_LAZY | RTLD_LOCAL);
     if (!library) {
         const char* reason = dlerror();
         loaded.error = std::string("cannot load ") + kLibrary + ": " + (reason ? reason : "");
