@@ -3,7 +3,8 @@
 
 Every stage has the same objects under the same names in the same places; what differs is its
 theme sheet (Image/Stage_Img/Obj_stageN), its tune, its eight tubs (its stage record's
-iceCreamIndexList) and its tissue box. Positions are world units on the 1920 x 1080 reference
+iceCreamIndexList), the same eight flavours in its craft popup
+(Prefabs/Making/CraftPopup_StageN, made from CraftPopup's twelve) and its tissue box. Positions are world units on the 1920 x 1080 reference
 (camera at the origin, orthographic size 5.4: 100 px a unit). Run it and commit its output:
 
     python3 assets/scenes/stages.py
@@ -12,7 +13,9 @@ import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "..", "Resources", "DataTable", "Scene_DT")
+RESOURCES = os.path.join(HERE, "..", "Resources")
+DATA = os.path.join(RESOURCES, "DataTable", "Scene_DT")
+MAKING = os.path.join(RESOURCES, "Prefabs", "Making")
 
 FLAVOURS = ["Straw", "Mango", "Mint", "Choco", "GreenTea", "Sherbet", "Vanilla", "Cheese",
             "Cherry", "Jew", "Spicy", "Rainbow"]
@@ -35,6 +38,34 @@ LEFT_COLUMNS = [-7.35, -5.4, -3.45]
 RACK = (-0.95, -2.45)
 SCOOP, PADDLE = (-1.05, 3.6), (0.65, 2.3)
 WAIT, LEAVE = (4.4, -2.6), (11.8, -2.6)
+
+
+# The craft popup's flavour buttons: two rows of four on the panel's wall, clear of the order
+# card and the close button on the right and of the large tub below.
+POPUP_COLUMNS = [-4.9, -2.45, 0.0, 2.45]
+POPUP_ROWS = [3.25, 1.05]
+POPUP_BUTTON_SCALE = 0.72
+
+
+def craft_popup(flavours):
+    """The craft popup offering the stage's flavours; the large tub shows the first."""
+    popup = json.load(open(os.path.join(MAKING, "CraftPopup.prefab.json")))
+    buttons = {c["name"]: c for c in popup["children"] if c["name"].startswith("Popup_")}
+    others = [c for c in popup["children"] if not c["name"].startswith("Popup_")]
+    chosen = []
+    for i, flavour in enumerate(flavours):
+        row, column = divmod(i, 4)
+        button = buttons["Popup_" + flavour]
+        button["transform"] = {"position": [POPUP_COLUMNS[column], POPUP_ROWS[row]],
+                               "scale": [POPUP_BUTTON_SCALE, POPUP_BUTTON_SCALE]}
+        chosen.append(button)
+    card = others.index(next(c for c in others if c["name"] == "OrderCard"))
+    popup["children"] = others[:card] + chosen + others[card:]
+    tub = next(c for c in others if c["name"] == "MainIceCream")
+    for part, suffix in (("Bucket", "_tub"), ("Ice", "_surface")):
+        renderer = next(c for c in tub["children"] if c["name"] == part)["components"][0]
+        renderer["sprite"] = renderer["sprite"].split("#")[0] + "#" + flavours[0] + suffix
+    return popup
 
 
 def placed(template, x, y, scale=None, **extra):
@@ -70,7 +101,7 @@ def theme(n):
     ]
 
 
-def making(flavours):
+def making(n, flavours):
     tubs = []
     for i, flavour in enumerate(flavours):
         row, column = divmod(i, 4)
@@ -98,7 +129,7 @@ def making(flavours):
               "sortingOrder": 20},
              {"type": "BoxCollider2D", "size": [1.46, 1.46]},
              {"type": "MakingTableSwitch", "show": [500]}]},
-        {"template": "Prefabs/Making/CraftPopup", "id": 500, "active": False},
+        {"template": "Prefabs/Making/CraftPopup_Stage%d" % n, "id": 500, "active": False},
     ]
 
 
@@ -116,8 +147,7 @@ def shop(n):
 
 
 def stage(n):
-    record = json.load(open(os.path.join(DATA, "Stage%dData" % n, "Stage%d.json" % n)))
-    flavours = [FLAVOURS[i] for i in record["iceCreamIndexList"]]
+    flavours = flavours_of(n)
     clips = ["audio/" + TUNES[n]] + ["audio/" + c for c in EFFECT_CLIPS]
     managers = {
         "name": "GameManager",
@@ -135,13 +165,21 @@ def stage(n):
                               "backgroundColor": "#fdf1d6"}]}
     cursor = {"name": "InputCursor", "tag": "InputCursor",
               "components": [{"type": "CursorObject"}]}
-    return {"objects": [managers, cursor, camera, *theme(n), *making(flavours), *shop(n)]}
+    return {"objects": [managers, cursor, camera, *theme(n), *making(n, flavours), *shop(n)]}
+
+
+def flavours_of(n):
+    record = json.load(open(os.path.join(DATA, "Stage%dData" % n, "Stage%d.json" % n)))
+    return [FLAVOURS[i] for i in record["iceCreamIndexList"]]
 
 
 def main():
     for n in range(1, 6):
         with open(os.path.join(HERE, "Stage%d.scene.json" % n), "w") as out:
             json.dump(stage(n), out, indent=1)
+            out.write("\n")
+        with open(os.path.join(MAKING, "CraftPopup_Stage%d.prefab.json" % n), "w") as out:
+            json.dump(craft_popup(flavours_of(n)), out, indent=1)
             out.write("\n")
 
 

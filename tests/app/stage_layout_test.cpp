@@ -24,6 +24,8 @@
 #include "engine/testing/Driver.h"
 #include "framework/TaviSingleton.h"
 #include "making/IceCreamRackObject.h"
+#include "making/IceCream_InteractionObject.h"
+#include "making/PopupTools.h"
 #include "objects/ObjectBase.h"
 #include "shop/BuyObject.h"
 #include "shop/CustomerBase.h"
@@ -281,14 +283,28 @@ TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
     int spoons = 0;
     for (const auto& spoon : drawn->spoon_GameObject) spoons += spoon->activeSelf() ? 1 : 0;
     EXPECT_EQ(spoons, order.spoonCount);
+
+    // Its flavour buttons are the stage's flavours, the same as its tubs.
+    std::multiset<std::string> offered, buttons;
+    for (const auto& [position, flavour] :
+         TaviSingleton::FindInstance<DataManager>()->stageIceCreamDataDic())
+        offered.insert(flavour->sName);
+    engine::GameObject& popup = card->transform().parent()->gameObject();
+    for (auto* button : popup.GetComponentsInChildren<PopupIceCream_TouchObject>())
+        if (button->gameObject().activeInHierarchy())
+            if (auto* flavour = button->GetComponent<IceCream_InteractionObject>())
+                buttons.insert(flavour->GetIceCreamData() ? flavour->GetIceCreamData()->sName
+                                                          : button->gameObject().name());
+    EXPECT_EQ(buttons, offered);
+
+    game.RunFor(0.4f);  // the panel has come in
     const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
     game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
                     (name() + "_craft_popup.png"));
 
     // Its own buttons and tools are for small hands too.
     std::vector<Touchable> inPopup;
-    for (auto* c :
-         card->transform().parent()->gameObject().GetComponentsInChildren<engine::Collider2D>()) {
+    for (auto* c : popup.GetComponentsInChildren<engine::Collider2D>()) {
         if (!c->enabled() || !c->gameObject().GetComponent<InteractionObjectBase>()) continue;
         inPopup.push_back({c->gameObject().name(), HitAreaOf(*c), PictureOf(c->gameObject())});
     }
