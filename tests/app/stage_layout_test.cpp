@@ -15,6 +15,7 @@
 #include "app/GameTypes.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -258,6 +259,40 @@ TEST_P(ShippedStage, PlaysOneOrderWithTapsAndDrags) {
     const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
     game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
                     (name() + "_served.png"));
+}
+
+TEST_P(ShippedStage, EveryCustomerShowsItsFaceAndOrderOverTheCounter) {
+    // Every character of the game walks in at once and sits down at the counter.
+    auto& customers = *TaviSingleton::FindInstance<CustomerManager>();
+    std::vector<BuyObject*> buyers;
+    for (const auto& prefab : customers.AllCustomerPrefabs)
+        buyers.push_back(engine::Instantiate(*prefab)->GetComponentInChildren<BuyObject>());
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return std::all_of(buyers.begin(), buyers.end(), [](BuyObject* b) {
+                return b->orderBox->activeSelf() && !b->isMove;
+            });
+        },
+        10));
+
+    std::vector<Box> tubs;
+    for (const auto& root : scene().roots())
+        if (root->name().rfind("Tub_", 0) == 0) tubs.push_back(PictureOf(*root));
+    for (BuyObject* buyer : buyers) {
+        engine::GameObject& customer = buyer->customerBase->gameObject();
+        SCOPED_TRACE(customer.name());
+        const engine::Transform* head = customer.transform().Find("Sprite/Body/Head");
+        ASSERT_TRUE(head);
+        const Box face = PictureOf(head->gameObject()), bubble = PictureOf(*buyer->orderBox);
+        for (const Box& tub : tubs) {
+            if (tub.x0 < face.x1 && face.x0 < tub.x1) {
+                EXPECT_GE(face.y0, tub.y1) << "chin";
+            }
+            EXPECT_FALSE(tub.Overlaps(bubble)) << "order bubble";
+        }
+        EXPECT_LE(bubble.y1, kHalfHeight);
+        EXPECT_LE(bubble.x1, kHalfWidth);
+    }
 }
 
 TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
