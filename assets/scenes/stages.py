@@ -137,7 +137,8 @@ def shop(n):
     return [
         {"name": "CustomerWaitTarget", "transform": {"position": list(WAIT)}},
         {"name": "CustomerLeaveTarget", "transform": {"position": list(LEAVE)}},
-        placed("Prefabs/Shop/Reward_Object", 2.9, 0.45, 1.75, id=20),
+        # Right of the customer, under its order bubble: clear of the ice cream it holds.
+        placed("Prefabs/Shop/Reward_Object", 6.95, 0.42, 1.75, id=20),
         placed("Prefabs/Shop/ChangeCoinPurse_Object", 8.6, -4.5),
         placed("Prefabs/Shop/Clock_Object", 3.9, 3.3),
         placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.2, 2.31),

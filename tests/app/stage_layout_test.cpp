@@ -32,7 +32,6 @@
 #include "shop/CustomerBase.h"
 #include "shop/CustomerManager.h"
 #include "shop/DrawOrderObject.h"
-#include "shop/Reward_Object.h"
 #include "shop/TapDecorations.h"
 
 namespace {
@@ -94,10 +93,8 @@ struct Touchable {
 std::vector<Touchable> TouchablesOf(engine::Scene& scene) {
     std::vector<Touchable> found;
     for (const auto& root : scene.roots()) {
-        // Customers come and go over the counter; the coin shows only on its way to the purse.
-        if (!root->activeInHierarchy() || root->GetComponent<CustomerBase>() ||
-            root->GetComponent<Reward_Object>())
-            continue;
+        // Customers come and go over the counter.
+        if (!root->activeInHierarchy() || root->GetComponent<CustomerBase>()) continue;
         for (auto* c : root->GetComponentsInChildren<engine::Collider2D>()) {
             if (!c->enabled() || !c->gameObject().GetComponent<InteractionObjectBase>()) continue;
             found.push_back({root->name(), HitAreaOf(*c), PictureOf(*root)});
@@ -256,6 +253,14 @@ TEST_P(ShippedStage, PlaysOneOrderWithTapsAndDrags) {
                 state == "Jew" + n || state == "Spi" + n || state == "Rainbow" + n)
         << state;
     game.RunFor(0.5f);
+    // The coin on the counter, the ice cream in the customer's hands and the order bubble
+    // each read on their own.
+    const Box coin = PictureOf(*engine::GameObject::Find("Reward_Object"));
+    ASSERT_FALSE(coin.empty());
+    EXPECT_FALSE(coin.Overlaps(PictureOf(*engine::GameObject::Find(cone)))) << "the ice cream";
+    const auto* buyer = pawn.gameObject().GetComponentInChildren<BuyObject>();
+    const auto* order = buyer->orderBox->GetComponentInChildren<DrawOrderObject>();
+    EXPECT_FALSE(coin.Overlaps(PictureOf(order->gameObject()))) << "the order in the bubble";
     const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
     game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
                     (name() + "_served.png"));
