@@ -37,6 +37,7 @@ TUB_SCALE = 0.62
 LEFT_COLUMNS = [-7.35, -5.4, -3.45]
 RACK = (-0.95, -2.45)
 SCOOP, PADDLE = (-1.05, 3.6), (0.65, 2.3)
+GESTURE_SCOOP = (-5.45, 1.85)
 WAIT, LEAVE = (4.4, -2.6), (11.8, -2.6)
 
 
@@ -68,10 +69,12 @@ def craft_popup(flavours):
     return popup
 
 
-def placed(template, x, y, scale=None, **extra):
+def placed(template, x, y, scale=None, rotation=None, **extra):
     transform = {"position": [round(x, 3), round(y, 3)]}
     if scale:
         transform["scale"] = [scale, scale]
+    if rotation:
+        transform["rotation"] = rotation
     return dict({"template": template, "transform": transform}, **extra)
 
 
@@ -95,7 +98,7 @@ def theme(n):
         sprite(pre + "Lamp (right)", sheet, 2.4, 5.4, -20),
         sprite(pre + "Shelf", sheet, 7.3, 3.1, -20),
         sprite(pre + "Plant", sheet, -8.45, 1.46, -20),
-        sprite(pre + "Poster", sheet, -4.75, 2.7, -20),
+        sprite(pre + "Poster", sheet, -4.75, 3.98, -20, [0.8, 0.8]),
         # Above the customers' 0 ... 9: it hides a waiting customer's legs.
         sprite(pre + "Counter", sheet, 0, -5.4, 10),
     ]
@@ -116,6 +119,8 @@ def making(n, flavours):
         {"name": "ScoopOriginPoint", "transform": {"position": list(SCOOP)}},
         {"name": "PaddleOriginPoint", "transform": {"position": list(PADDLE)}},
         placed("Prefabs/Making/Scoop", *SCOOP),
+        # The gesture scoop hangs on the wall over the shelves, under the poster.
+        placed("Prefabs/Making/GestureScoopStand", *GESTURE_SCOOP, 1.44, rotation=90),
         placed("Prefabs/Making/Paddle", *PADDLE),
         *tubs,
         placed("Prefabs/Making/CandyDispenser", corn, FRONT + 0.99, 1.07),
