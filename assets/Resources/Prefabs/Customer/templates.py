@@ -100,8 +100,8 @@ def template(character):
         {"type": "CustomerBase", "id": 4, "customerData_Index": n, "animator": 5,
          "iceCream_Socket": 3, "customerSprite_GameObject": 2}]
 
-    # The bubble's tail points at the head from above right, high enough to leave room under it
-    # for the coin; the serving area covers the body.
+    # The bubble's tail points at the head from above right, clear of the clock and high enough
+    # to leave room under it for the coin; the serving area covers the body.
     start = {k: v for k, v in root.items() if k != "transform"}
     head = local_of(start, "Head")
     tops = [local_of(start, c["name"])[1] for c in find(start, "Head").get("children", [])
@@ -114,7 +114,7 @@ def template(character):
         {"type": "AudioClipData", "id": 20, "clip_Name": "heart"},
         {"type": "SetPosition_Object", "thisGameObject": 1, "speed": SPEED, "isXPos_Only": True},
         {"type": "BoxCollider2D", "size": [2.2, height], "offset": [0, round(height / 2, 2)]}]}
-    at = [round(head[0] + 0.25 + 1.76, 3), round(top + 0.2 + 1.47, 3)]
+    at = [round(head[0] + 0.25 + 2.06, 3), round(top + 0.2 + 1.47, 3)]
     root["children"] = [serving] + root.get("children", []) + [bubble(at)]
     return n, root
 
