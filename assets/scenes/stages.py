@@ -38,7 +38,8 @@ LEFT_COLUMNS = [-7.35, -5.4, -3.45]
 RACK = (-0.95, -2.45)
 SCOOP, PADDLE = (-1.05, 3.6), (0.65, 2.3)
 GESTURE_SCOOP = (-5.45, 1.85)
-WAIT, LEAVE = (4.4, -2.6), (11.8, -2.6)
+# Served customers leave far enough right that the ice cream they hold is off the screen too.
+WAIT, LEAVE = (4.4, -2.6), (12.8, -2.6)
 
 
 # The craft popup's flavour buttons: two rows of four on the panel's wall, clear of the order
