@@ -3,7 +3,8 @@
 
 Every stage has the same objects under the same names in the same places; what differs is its
 theme sheet (Image/Stage_Img/Obj_stageN), its tune, its eight tubs (its stage record's
-iceCreamIndexList) and its tissue box. Positions are world units on the 1920 x 1080 reference
+iceCreamIndexList), the same eight flavours in its craft popup
+(Prefabs/Making/CraftPopup_StageN, made from CraftPopup's twelve) and its tissue box. Positions are world units on the 1920 x 1080 reference
 (camera at the origin, orthographic size 5.4: 100 px a unit). Run it and commit its output:
 
     python3 assets/scenes/stages.py
@@ -12,7 +13,9 @@ import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.join(HERE, "..", "Resources", "DataTable", "Scene_DT")
+RESOURCES = os.path.join(HERE, "..", "Resources")
+DATA = os.path.join(RESOURCES, "DataTable", "Scene_DT")
+MAKING = os.path.join(RESOURCES, "Prefabs", "Making")
 
 FLAVOURS = ["Straw", "Mango", "Mint", "Choco", "GreenTea", "Sherbet", "Vanilla", "Cheese",
             "Cherry", "Jew", "Spicy", "Rainbow"]
@@ -34,13 +37,45 @@ TUB_SCALE = 0.62
 LEFT_COLUMNS = [-7.35, -5.4, -3.45]
 RACK = (-0.95, -2.45)
 SCOOP, PADDLE = (-1.05, 3.6), (0.65, 2.3)
-WAIT, LEAVE = (4.4, -2.6), (11.8, -2.6)
+GESTURE_SCOOP = (-5.45, 1.85)
+# Served customers leave far enough right that the ice cream they hold is off the screen too.
+WAIT, LEAVE = (4.4, -2.6), (12.8, -2.6)
 
 
-def placed(template, x, y, scale=None, **extra):
+# The craft popup's flavour buttons: two rows of four on the panel's wall, clear of the order
+# card and the close button on the right and of the large tub below.
+POPUP_COLUMNS = [-4.9, -2.45, 0.0, 2.45]
+POPUP_ROWS = [3.25, 1.05]
+POPUP_BUTTON_SCALE = 0.72
+
+
+def craft_popup(flavours):
+    """The craft popup offering the stage's flavours; the large tub shows the first."""
+    popup = json.load(open(os.path.join(MAKING, "CraftPopup.prefab.json")))
+    buttons = {c["name"]: c for c in popup["children"] if c["name"].startswith("Popup_")}
+    others = [c for c in popup["children"] if not c["name"].startswith("Popup_")]
+    chosen = []
+    for i, flavour in enumerate(flavours):
+        row, column = divmod(i, 4)
+        button = buttons["Popup_" + flavour]
+        button["transform"] = {"position": [POPUP_COLUMNS[column], POPUP_ROWS[row]],
+                               "scale": [POPUP_BUTTON_SCALE, POPUP_BUTTON_SCALE]}
+        chosen.append(button)
+    card = others.index(next(c for c in others if c["name"] == "OrderCard"))
+    popup["children"] = others[:card] + chosen + others[card:]
+    tub = next(c for c in others if c["name"] == "MainIceCream")
+    for part, suffix in (("Bucket", "_tub"), ("Ice", "_surface")):
+        renderer = next(c for c in tub["children"] if c["name"] == part)["components"][0]
+        renderer["sprite"] = renderer["sprite"].split("#")[0] + "#" + flavours[0] + suffix
+    return popup
+
+
+def placed(template, x, y, scale=None, rotation=None, **extra):
     transform = {"position": [round(x, 3), round(y, 3)]}
     if scale:
         transform["scale"] = [scale, scale]
+    if rotation:
+        transform["rotation"] = rotation
     return dict({"template": template, "transform": transform}, **extra)
 
 
@@ -64,13 +99,13 @@ def theme(n):
         sprite(pre + "Lamp (right)", sheet, 2.4, 5.4, -20),
         sprite(pre + "Shelf", sheet, 7.3, 3.1, -20),
         sprite(pre + "Plant", sheet, -8.45, 1.46, -20),
-        sprite(pre + "Poster", sheet, -4.75, 2.7, -20),
+        sprite(pre + "Poster", sheet, -4.75, 3.98, -20, [0.8, 0.8]),
         # Above the customers' 0 ... 9: it hides a waiting customer's legs.
         sprite(pre + "Counter", sheet, 0, -5.4, 10),
     ]
 
 
-def making(flavours):
+def making(n, flavours):
     tubs = []
     for i, flavour in enumerate(flavours):
         row, column = divmod(i, 4)
@@ -85,6 +120,8 @@ def making(flavours):
         {"name": "ScoopOriginPoint", "transform": {"position": list(SCOOP)}},
         {"name": "PaddleOriginPoint", "transform": {"position": list(PADDLE)}},
         placed("Prefabs/Making/Scoop", *SCOOP),
+        # The gesture scoop hangs on the wall over the shelves, under the poster.
+        placed("Prefabs/Making/GestureScoopStand", *GESTURE_SCOOP, 1.44, rotation=90),
         placed("Prefabs/Making/Paddle", *PADDLE),
         *tubs,
         placed("Prefabs/Making/CandyDispenser", corn, FRONT + 0.99, 1.07),
@@ -98,7 +135,7 @@ def making(flavours):
               "sortingOrder": 20},
              {"type": "BoxCollider2D", "size": [1.46, 1.46]},
              {"type": "MakingTableSwitch", "show": [500]}]},
-        {"template": "Prefabs/Making/CraftPopup", "id": 500, "active": False},
+        {"template": "Prefabs/Making/CraftPopup_Stage%d" % n, "id": 500, "active": False},
     ]
 
 
@@ -106,7 +143,8 @@ def shop(n):
     return [
         {"name": "CustomerWaitTarget", "transform": {"position": list(WAIT)}},
         {"name": "CustomerLeaveTarget", "transform": {"position": list(LEAVE)}},
-        placed("Prefabs/Shop/Reward_Object", 2.9, 0.45, 1.75, id=20),
+        # Right of the customer, under its order bubble: clear of the ice cream it holds.
+        placed("Prefabs/Shop/Reward_Object", 6.95, 0.42, 1.75, id=20),
         placed("Prefabs/Shop/ChangeCoinPurse_Object", 8.6, -4.5),
         placed("Prefabs/Shop/Clock_Object", 3.9, 3.3),
         placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.2, 2.31),
@@ -116,8 +154,7 @@ def shop(n):
 
 
 def stage(n):
-    record = json.load(open(os.path.join(DATA, "Stage%dData" % n, "Stage%d.json" % n)))
-    flavours = [FLAVOURS[i] for i in record["iceCreamIndexList"]]
+    flavours = flavours_of(n)
     clips = ["audio/" + TUNES[n]] + ["audio/" + c for c in EFFECT_CLIPS]
     managers = {
         "name": "GameManager",
@@ -135,13 +172,21 @@ def stage(n):
                               "backgroundColor": "#fdf1d6"}]}
     cursor = {"name": "InputCursor", "tag": "InputCursor",
               "components": [{"type": "CursorObject"}]}
-    return {"objects": [managers, cursor, camera, *theme(n), *making(flavours), *shop(n)]}
+    return {"objects": [managers, cursor, camera, *theme(n), *making(n, flavours), *shop(n)]}
+
+
+def flavours_of(n):
+    record = json.load(open(os.path.join(DATA, "Stage%dData" % n, "Stage%d.json" % n)))
+    return [FLAVOURS[i] for i in record["iceCreamIndexList"]]
 
 
 def main():
     for n in range(1, 6):
         with open(os.path.join(HERE, "Stage%d.scene.json" % n), "w") as out:
             json.dump(stage(n), out, indent=1)
+            out.write("\n")
+        with open(os.path.join(MAKING, "CraftPopup_Stage%d.prefab.json" % n), "w") as out:
+            json.dump(craft_popup(flavours_of(n)), out, indent=1)
             out.write("\n")
 
 

@@ -41,7 +41,7 @@ while read -r line; do
     [ $((matches + mismatches + specials)) = "$served" ] || fail "reactions do not add up: $line"
     [ "$coins" = "$served" ] || fail "coins are not one a customer: $line"
 done < <(grep "^$stage: customers served " <<<"$out")
-grep -qx 'autoplay: used Corn, Cup, Pint, scoop tool, paddle, spoons, candy, stick, syrup, clock, tissue box; never used nothing' <<<"$out" ||
+grep -qx 'autoplay: used Corn, Cup, Pint, scoop tool, paddle, gesture scoop, craft popup, spoons, candy, stick, syrup, clock, tissue box; never used nothing' <<<"$out" ||
     fail "not everything was used: $out"
 if grep -E '^[0-9:.]+ [EC] ' "$data/icecream.log"; then fail "errors in the log"; fi
 echo ok

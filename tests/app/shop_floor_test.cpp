@@ -19,6 +19,7 @@
 #include "framework/SceneInstanceManager.h"
 #include "framework/TaviGameInstance.h"
 #include "framework/TaviSingleton.h"
+#include "game/SecondsUntil.h"
 #include "input/InputManager.h"
 #include "making/IceCreamRackObject.h"
 #include "shop/BuyObject.h"
@@ -88,16 +89,7 @@ protected:
     int Score() { return TaviSingleton::FindInstance<TaviGameInstance>()->score; }
 
     float SecondsUntil(const std::function<bool()>& done, float limit = 30) {
-        float t = 0;
-        while (!done()) {
-            if (t > limit) {
-                ADD_FAILURE() << "waited " << limit << " s in vain";
-                return t;
-            }
-            game.Step();
-            t += kFrame;
-        }
-        return t;
+        return play_test::SecondsUntil(game, done, limit);
     }
 
     // A container on the counter filled with `order`, dragged onto customer i.

@@ -15,6 +15,7 @@
 #include "app/GameTypes.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -24,12 +25,13 @@
 #include "engine/testing/Driver.h"
 #include "framework/TaviSingleton.h"
 #include "making/IceCreamRackObject.h"
+#include "making/IceCream_InteractionObject.h"
+#include "making/PopupTools.h"
 #include "objects/ObjectBase.h"
 #include "shop/BuyObject.h"
 #include "shop/CustomerBase.h"
 #include "shop/CustomerManager.h"
 #include "shop/DrawOrderObject.h"
-#include "shop/Reward_Object.h"
 #include "shop/TapDecorations.h"
 
 namespace {
@@ -91,10 +93,8 @@ struct Touchable {
 std::vector<Touchable> TouchablesOf(engine::Scene& scene) {
     std::vector<Touchable> found;
     for (const auto& root : scene.roots()) {
-        // Customers come and go over the counter; the coin shows only on its way to the purse.
-        if (!root->activeInHierarchy() || root->GetComponent<CustomerBase>() ||
-            root->GetComponent<Reward_Object>())
-            continue;
+        // Customers come and go over the counter.
+        if (!root->activeInHierarchy() || root->GetComponent<CustomerBase>()) continue;
         for (auto* c : root->GetComponentsInChildren<engine::Collider2D>()) {
             if (!c->enabled() || !c->gameObject().GetComponent<InteractionObjectBase>()) continue;
             found.push_back({root->name(), HitAreaOf(*c), PictureOf(*root)});
@@ -253,9 +253,51 @@ TEST_P(ShippedStage, PlaysOneOrderWithTapsAndDrags) {
                 state == "Jew" + n || state == "Spi" + n || state == "Rainbow" + n)
         << state;
     game.RunFor(0.5f);
+    // The coin on the counter, the ice cream in the customer's hands and the order bubble
+    // each read on their own.
+    const Box coin = PictureOf(*engine::GameObject::Find("Reward_Object"));
+    ASSERT_FALSE(coin.empty());
+    EXPECT_FALSE(coin.Overlaps(PictureOf(*engine::GameObject::Find(cone)))) << "the ice cream";
+    const auto* buyer = pawn.gameObject().GetComponentInChildren<BuyObject>();
+    const auto* order = buyer->orderBox->GetComponentInChildren<DrawOrderObject>();
+    EXPECT_FALSE(coin.Overlaps(PictureOf(order->gameObject()))) << "the order in the bubble";
     const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
     game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
                     (name() + "_served.png"));
+}
+
+TEST_P(ShippedStage, EveryCustomerShowsItsFaceAndOrderOverTheCounter) {
+    // Every character of the game walks in at once and sits down at the counter.
+    auto& customers = *TaviSingleton::FindInstance<CustomerManager>();
+    std::vector<BuyObject*> buyers;
+    for (const auto& prefab : customers.AllCustomerPrefabs)
+        buyers.push_back(engine::Instantiate(*prefab)->GetComponentInChildren<BuyObject>());
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return std::all_of(buyers.begin(), buyers.end(), [](BuyObject* b) {
+                return b->orderBox->activeSelf() && !b->isMove;
+            });
+        },
+        10));
+
+    std::vector<Box> tubs;
+    for (const auto& root : scene().roots())
+        if (root->name().rfind("Tub_", 0) == 0) tubs.push_back(PictureOf(*root));
+    for (BuyObject* buyer : buyers) {
+        engine::GameObject& customer = buyer->customerBase->gameObject();
+        SCOPED_TRACE(customer.name());
+        const engine::Transform* head = customer.transform().Find("Sprite/Body/Head");
+        ASSERT_TRUE(head);
+        const Box face = PictureOf(head->gameObject()), bubble = PictureOf(*buyer->orderBox);
+        for (const Box& tub : tubs) {
+            if (tub.x0 < face.x1 && face.x0 < tub.x1) {
+                EXPECT_GE(face.y0, tub.y1) << "chin";
+            }
+            EXPECT_FALSE(tub.Overlaps(bubble)) << "order bubble";
+        }
+        EXPECT_LE(bubble.y1, kHalfHeight);
+        EXPECT_LE(bubble.x1, kHalfWidth);
+    }
 }
 
 TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
@@ -281,14 +323,28 @@ TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
     int spoons = 0;
     for (const auto& spoon : drawn->spoon_GameObject) spoons += spoon->activeSelf() ? 1 : 0;
     EXPECT_EQ(spoons, order.spoonCount);
+
+    // Its flavour buttons are the stage's flavours, the same as its tubs.
+    std::multiset<std::string> offered, buttons;
+    for (const auto& [position, flavour] :
+         TaviSingleton::FindInstance<DataManager>()->stageIceCreamDataDic())
+        offered.insert(flavour->sName);
+    engine::GameObject& popup = card->transform().parent()->gameObject();
+    for (auto* button : popup.GetComponentsInChildren<PopupIceCream_TouchObject>())
+        if (button->gameObject().activeInHierarchy())
+            if (auto* flavour = button->GetComponent<IceCream_InteractionObject>())
+                buttons.insert(flavour->GetIceCreamData() ? flavour->GetIceCreamData()->sName
+                                                          : button->gameObject().name());
+    EXPECT_EQ(buttons, offered);
+
+    game.RunFor(0.4f);  // the panel has come in
     const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
     game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
                     (name() + "_craft_popup.png"));
 
     // Its own buttons and tools are for small hands too.
     std::vector<Touchable> inPopup;
-    for (auto* c :
-         card->transform().parent()->gameObject().GetComponentsInChildren<engine::Collider2D>()) {
+    for (auto* c : popup.GetComponentsInChildren<engine::Collider2D>()) {
         if (!c->enabled() || !c->gameObject().GetComponent<InteractionObjectBase>()) continue;
         inPopup.push_back({c->gameObject().name(), HitAreaOf(*c), PictureOf(c->gameObject())});
     }

@@ -21,11 +21,13 @@ namespace view = shop_view;
 const std::vector<std::string> kContainers = {"Corn", "Cup", "Pint"};
 constexpr const char* kScoopTool = "scoop tool";
 constexpr const char* kPaddle = "paddle";
+constexpr const char* kGestureScoop = "gesture scoop";
+constexpr const char* kCraftPopup = "craft popup";
 constexpr const char* kSpoons = "spoons";
 // Everything a run should have touched at least once.
-const std::vector<std::string> kEverything = {"Corn",  "Cup",   "Pint",      kScoopTool,
-                                              kPaddle, kSpoons, "candy",     "stick",
-                                              "syrup", "clock", "tissue box"};
+const std::vector<std::string> kEverything = {
+    "Corn",  "Cup",   "Pint",  kScoopTool, kPaddle, kGestureScoop, kCraftPopup,
+    kSpoons, "candy", "stick", "syrup",    "clock", "tissue box"};
 struct Topping {
     const char* kind;
     const char* dispenser;
@@ -317,6 +319,13 @@ OrderData AutoplayBot::Plan(const OrderData& asked) {
     }
     // An empty container cannot be handed over.
     if (build.iceCreamList.empty() && !flavours.empty()) build.iceCreamList.push_back(flavours[0]);
+    // The gesture scoop and the craft popup take the scoops after the first: near the end of
+    // a run that has not used them yet, an order gets the scoops they need.
+    const std::size_t specials =
+        (used_.count(kGestureScoop) ? 0 : 1) + (used_.count(kCraftPopup) ? 0 : 1);
+    while (specials > 0 && remaining <= 2 && build.iceCreamList.size() < 1 + specials &&
+           !flavours.empty())
+        build.iceCreamList.push_back(flavours[build.iceCreamList.size() % flavours.size()]);
     if (!used_.count(kSpoons) && remaining == 1 && build.container == "Corn")
         build.container = "Cup";
     if (build.container == "Corn") build.spoonCount = 0;
@@ -343,17 +352,22 @@ void AutoplayBot::Serve(BuyObject& customer, const OrderData& asked) {
          },
          [kind = build.container] { return view::ContainerOnRack() == kind && !view::Busy(); },
          [this, kind = build.container] { used_.insert(kind); }, 6});
+    // The first scoop by a tap on its tub, so each container has its tool; a later one, once
+    // a run, by the gesture scoop and once in the craft popup.
+    bool swiped = used_.count(kGestureScoop) > 0, crafted = used_.count(kCraftPopup) > 0;
+    const bool pint = build.container == "Pint";
     for (std::size_t i = 0; i < build.iceCreamList.size(); ++i) {
         const std::string& flavour = build.iceCreamList[i];
         const int scoops = static_cast<int>(std::min<std::size_t>(i + 1, 5));
-        Add({"scoop " + flavour,
-             std::to_string(scoops) + " scoop(s) on the rack and the scoop tool and paddle at home",
-             [this, flavour] { TapOn("Tub_" + flavour); },
-             [scoops] { return view::ScoopsOnRack() >= scoops && !view::Busy(); },
-             [this, pint = build.container == "Pint"] {
-                 used_.insert(pint ? kPaddle : kScoopTool);
-             },
-             12});
+        if (i > 0 && !swiped) {
+            swiped = true;
+            SwipeGestureScoop(flavour, scoops, pint);
+        } else if (i > 0 && !crafted) {
+            crafted = true;
+            ScoopInCraftPopup(flavour, scoops, pint);
+        } else {
+            Add(TapTub(flavour, scoops, pint));
+        }
     }
     for (int s = 1; s <= build.spoonCount; ++s)
         Add({"spoon " + std::to_string(s),
@@ -426,6 +440,88 @@ void AutoplayBot::Serve(BuyObject& customer, const OrderData& asked) {
          {},
          6});
     NextCustomer();
+}
+
+AutoplayBot::Step AutoplayBot::TapTub(const std::string& flavour, int scoops, bool pint) {
+    return {"scoop " + flavour,
+            std::to_string(scoops) + " scoop(s) on the rack and the scoop tool and paddle at home",
+            [this, flavour] { TapOn("Tub_" + flavour); },
+            [scoops] { return view::ScoopsOnRack() >= scoops && !view::Busy(); },
+            [this, pint] { used_.insert(pint ? kPaddle : kScoopTool); },
+            12};
+}
+
+void AutoplayBot::SwipeGestureScoop(const std::string& flavour, int scoops, bool pint) {
+    Add({"swipe " + flavour + " with the gesture scoop",
+         "the gesture scoop (GestureScoopStand), the zones of Tub_" + flavour + " and the rack",
+         [this, flavour] {
+             engine::GameObject* stand = Seen("GestureScoopStand");
+             const auto top = view::TubZonePoint(flavour, "Top");
+             const auto bottom = view::TubZonePoint(flavour, "Bottom");
+             const IceCreamRackObject* rack = view::Rack();
+             if (!stand) return;
+             if (!top || !bottom || !rack) {
+                 missing_ = "the top and bottom zones of Tub_" + flavour + " and the rack";
+                 return;
+             }
+             // Off the stand towards the tub, down across it from top to bottom, onto the rack.
+             const engine::Vec2 from = view::TouchPointOf(*stand, true);
+             finger_.Stroke({from, engine::Vec2::Lerp(from, *top, 0.15f), *top, *bottom,
+                             view::PointOf(rack->gameObject(), kOnRack)},
+                            10, 3);
+         },
+         [this] { return Now() - stepStart_ >= 0.2; },
+         [this, flavour, scoops, pint] {
+             if (view::ScoopsOnRack() >= scoops)
+                 used_.insert(kGestureScoop);
+             else
+                 AddNext(TapTub(flavour, scoops, pint));  // the swipe missed: a tap then
+         },
+         6});
+}
+
+void AutoplayBot::TapPopupPart(const std::string& name) {
+    if (engine::GameObject* part = view::PopupPart(name))
+        finger_.Tap(view::TouchPointOf(*part, false));
+    else
+        missing_ = "\"" + name + "\" in the open craft popup";
+}
+
+void AutoplayBot::ScoopInCraftPopup(const std::string& flavour, int scoops, bool pint) {
+    const std::string tool = pint ? "PopupPaddle" : "PopupScoop";
+    Add({"open the craft popup",
+         "the craft popup (OpenCraftPopup) open with its large tub (MainIceCream)",
+         [this] { TapOn("OpenCraftPopup"); },
+         [this] { return view::PopupPart("MainIceCream") && Now() - stepStart_ >= 0.5; },
+         {},
+         4});
+    Add({"choose " + flavour + " in the craft popup",
+         "",
+         [this, flavour] { TapPopupPart("Popup_" + flavour); },
+         {},
+         {},
+         1});
+    Add({"take up the popup's " + tool, "", [this, tool] { TapPopupPart(tool); }, {}, {}, 1});
+    Add({"scoop " + flavour + " from the large tub",
+         "a scoop of " + flavour + " on " + tool,
+         [this] { TapPopupPart("MainIceCream"); },
+         [pint] { return view::PopupToolLoaded(pint); },
+         {},
+         5});
+    Add({"drop " + flavour + " into the popup's container",
+         std::to_string(scoops) + " scoop(s) in the popup's container and " + tool + " at rest",
+         [this, tool] { TapPopupPart(tool); },
+         [scoops, pint] { return view::ScoopsInPopup() >= scoops && view::PopupToolIdle(pint); },
+         {},
+         5});
+    Add({"close the craft popup",
+         std::to_string(scoops) + " scoop(s) back on the rack and the popup closed",
+         [this] { TapPopupPart("Close"); },
+         [scoops] {
+             return !view::PopupPart("MainIceCream") && view::ScoopsOnRack() >= scoops &&
+                    !view::Busy();
+         },
+         [this] { used_.insert(kCraftPopup); }, 4});
 }
 
 void AutoplayBot::Leave() {

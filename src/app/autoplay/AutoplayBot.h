@@ -50,10 +50,17 @@ private:
     };
 
     void Add(Step step) { steps_.push_back(std::move(step)); }
+    // Runs `step` next, before the steps already planned.
+    void AddNext(Step step) { steps_.push_front(std::move(step)); }
     void Wait(std::string name, float seconds);
     void OpenStage();
     void NextCustomer();
     void Serve(BuyObject& customer, const OrderData& asked);
+    // The ways to put scoop number `scoops` of `flavour` into the container on the rack.
+    Step TapTub(const std::string& flavour, int scoops, bool pint);
+    void SwipeGestureScoop(const std::string& flavour, int scoops, bool pint);
+    void ScoopInCraftPopup(const std::string& flavour, int scoops, bool pint);
+    void TapPopupPart(const std::string& name);
     OrderData Plan(const OrderData& asked);
     void Leave();
     // The map: from the title to the store of the next stage.

@@ -13,10 +13,24 @@ void Finger::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
     queue_.push_back({SDL_FINGERUP, to});
 }
 
+void Finger::Stroke(const std::vector<engine::Vec2>& points, int frames, int rest) {
+    if (points.empty()) return;
+    queue_.push_back({SDL_FINGERDOWN, points.front()});
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        for (int i = 1; i <= frames; ++i)
+            queue_.push_back(
+                {SDL_FINGERMOTION,
+                 engine::Vec2::Lerp(points[leg - 1], points[leg], static_cast<float>(i) / frames)});
+        for (int i = 0; i < rest; ++i) queue_.push_back({kRest, points[leg]});
+    }
+    queue_.push_back({SDL_FINGERUP, points.back()});
+}
+
 void Finger::Pump(int width, int height) {
     if (queue_.empty()) return;
     const Event next = queue_.front();
     queue_.pop_front();
+    if (next.type == kRest) return;
     SDL_Event e{};
     e.type = next.type;
     e.tfinger.touchId = 1;

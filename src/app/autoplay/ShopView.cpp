@@ -7,7 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/TaviGameInstance.h"
 #include "framework/TaviSingleton.h"
+#include "frontend/CraftPopup.h"
 #include "making/IceCreamRackObject.h"
+#include "making/PopupTools.h"
 #include "making/ToolCycle.h"
 #include "objects/ObjectBase.h"
 #include "shop/BuyObject.h"
@@ -132,6 +134,53 @@ bool Busy() {
     const CustomerManager* customers = Customers();
     return (customers && customers->IsWorking()) || !ToolHome<Scoop_DragObject>("Scoop") ||
            !ToolHome<Paddle_TouchObject>("Paddle");
+}
+
+std::optional<engine::Vec2> TubZonePoint(const std::string& flavour, const char* zone) {
+    const engine::GameObject* tub = Find("Tub_" + flavour);
+    const engine::Transform* at =
+        tub ? tub->transform().Find(std::string("Surface/") + zone) : nullptr;
+    if (!at) return std::nullopt;
+    return PointOf(at->gameObject());
+}
+
+namespace {
+const InitCraftPopup* OpenPopup() {
+    const engine::GameObject* rack = engine::GameObject::FindWithTag("PopupCraftRack");
+    const engine::Transform* popup = rack ? rack->transform().parent() : nullptr;
+    return popup && popup->gameObject().activeInHierarchy()
+               ? popup->gameObject().GetComponent<InitCraftPopup>()
+               : nullptr;
+}
+
+const PopupIceCreamTool_Object* PopupTool(bool paddle) {
+    const engine::GameObject* go = PopupPart(paddle ? "PopupPaddle" : "PopupScoop");
+    return go ? go->GetComponent<PopupIceCreamTool_Object>() : nullptr;
+}
+}  // namespace
+
+engine::GameObject* PopupPart(const std::string& name) {
+    const InitCraftPopup* popup = OpenPopup();
+    engine::Transform* part = popup ? popup->transform().Find(name) : nullptr;
+    return part && part->gameObject().activeInHierarchy() ? &part->gameObject() : nullptr;
+}
+
+int ScoopsInPopup() {
+    const InitCraftPopup* popup = OpenPopup();
+    int n = 0;
+    if (popup && popup->craftRack)
+        for (const auto& scoop : popup->craftRack->iceCreamObject_List) n += scoop ? 1 : 0;
+    return n;
+}
+
+bool PopupToolLoaded(bool paddle) {
+    const PopupIceCreamTool_Object* tool = PopupTool(paddle);
+    return tool && tool->toolState == PopupIceCreamTool_Object::ToolState::ScoopDownState;
+}
+
+bool PopupToolIdle(bool paddle) {
+    const PopupIceCreamTool_Object* tool = PopupTool(paddle);
+    return tool && tool->toolState == PopupIceCreamTool_Object::ToolState::ScoopIdle;
 }
 
 std::vector<std::string> TubFlavours() {

@@ -44,6 +44,18 @@ int SpoonsOnRack();
 // A container is flying, a tool is out or a topping falling: the shop takes no new action.
 bool Busy();
 
+// Where a swipe of the gesture scoop passes on the tub of `flavour`: its top zone ("Top") or
+// its bottom zone ("Bottom"); none when the tub is not there.
+std::optional<engine::Vec2> TubZonePoint(const std::string& flavour, const char* zone);
+
+// A part of the craft popup by name while the popup is open, or null.
+engine::GameObject* PopupPart(const std::string& name);
+int ScoopsInPopup();
+// The popup's scoop (or, `paddle`, paddle) holds a scoop ready to drop.
+bool PopupToolLoaded(bool paddle);
+// The popup's tool is back at rest after a drop.
+bool PopupToolIdle(bool paddle);
+
 // The flavours of the tubs on the counter.
 std::vector<std::string> TubFlavours();
 int CoinsOnCounter();

@@ -18,6 +18,7 @@
 #include "framework/ObjectAPI.h"
 #include "framework/TaviGameInstance.h"
 #include "framework/TaviSingleton.h"
+#include "game/SecondsUntil.h"
 #include "shop/BuyObject.h"
 #include "shop/CustomerManager.h"
 #include "shop/CustomerObject.h"
@@ -69,18 +70,8 @@ protected:
         return r ? r->iceCreamList.size() : 0;
     }
 
-    // Seconds of play until `done` holds; fails the test after `limit`.
     float SecondsUntil(const std::function<bool()>& done, float limit) {
-        float t = 0;
-        while (!done()) {
-            if (t > limit) {
-                ADD_FAILURE() << "waited " << limit << " s in vain";
-                return t;
-            }
-            game->Step();
-            t += kFrame;
-        }
-        return t;
+        return play_test::SecondsUntil(*game, done, limit);
     }
     float UntilShown(float limit = 10) {
         return SecondsUntil([&] { return guide().IsShowing(); }, limit);

@@ -17,6 +17,10 @@ MENU = "Image/menu_img/Obj_menu_container#"
 BUBBLE = "Image/Customer_Img/Obj_customer#Bubble"
 SPAWN = [11.8, -2.6]  # the leaving place: customers come in from the right
 SPEED = 4.5
+# How much higher than the others each character stands behind the counter, so that its chin
+# clears the back row of tubs (their tops at y -0.9 on the shop floor); it walks in and out
+# level at that height. The smallest ones stand tallest; the legs stay behind the counter.
+LIFT = {"1": 0.4, "2": 0.0, "3": 0.6, "4": 0.0, "5": 0.9}
 # An effect a reaction switches on plays the reaction's sound.
 SOUNDS = {"Heart_3": "customer_giggle", "Heart_1": "customer_yay", "Cloud": "customer_sulk",
           "Gem": "customer_wow", "Flame": "customer_hot", "Rainbow": "customer_rainbow"}
@@ -82,8 +86,8 @@ def bubble(at):
 def template(character):
     n = character["name"].split("_")[1]
     root = json.loads(json.dumps(character))
-    root.update({"tag": "Customer", "id": 1, "transform": {"position": SPAWN}})
-    root["transform"] = {"position": SPAWN}
+    spawn = [SPAWN[0], round(SPAWN[1] + LIFT[n], 3)]
+    root.update({"tag": "Customer", "id": 1, "transform": {"position": spawn}})
     find(root, "Sprite")["id"] = 2
     socket = find(root, "IceCream_Socket")
     socket["id"] = 3
@@ -96,7 +100,8 @@ def template(character):
         {"type": "CustomerBase", "id": 4, "customerData_Index": n, "animator": 5,
          "iceCream_Socket": 3, "customerSprite_GameObject": 2}]
 
-    # The bubble's tail points at the head from above right; the serving area covers the body.
+    # The bubble's tail points at the head from above right, clear of the clock and high enough
+    # to leave room under it for the coin; the serving area covers the body.
     start = {k: v for k, v in root.items() if k != "transform"}
     head = local_of(start, "Head")
     tops = [local_of(start, c["name"])[1] for c in find(start, "Head").get("children", [])
@@ -107,9 +112,9 @@ def template(character):
         {"type": "BuyObject", "orderBox": 10, "customerBase": 4, "HeartSound": 20},
         {"type": "CustomerObject", "drawOrderObject": 11},
         {"type": "AudioClipData", "id": 20, "clip_Name": "heart"},
-        {"type": "SetPosition_Object", "thisGameObject": 1, "speed": SPEED},
+        {"type": "SetPosition_Object", "thisGameObject": 1, "speed": SPEED, "isXPos_Only": True},
         {"type": "BoxCollider2D", "size": [2.2, height], "offset": [0, round(height / 2, 2)]}]}
-    at = [round(head[0] + 0.25 + 1.76, 3), round(top + 0.2 + 0.97, 3)]
+    at = [round(head[0] + 0.25 + 2.06, 3), round(top + 0.2 + 1.47, 3)]
     root["children"] = [serving] + root.get("children", []) + [bubble(at)]
     return n, root
 
