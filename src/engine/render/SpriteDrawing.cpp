@@ -1,5 +1,6 @@
 #include "engine/render/SpriteDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -59,30 +60,58 @@ SpritePlacement PlaceSprite(const Sprite& sprite, const Affine2& localToWorld,
     const SDL_FPoint center{Snap((flippedX ? 1 - pivot.x : pivot.x) * w),
                             Snap((flippedY ? pivot.y : 1 - pivot.y) * h)};
     const SDL_FPoint at = view.ToViewport({localToWorld.tx, localToWorld.ty});
-    return {{Snap(at.x - center.x), Snap(at.y - center.y), w, h}, center, angle == 0 ? 0 : -angle,
+    return {{Snap(at.x - center.x), Snap(at.y - center.y), w, h},
+            center,
+            angle == 0 ? 0 : -angle,
             flip};
+}
+
+SpritePlacement PlaceSprite(const SpriteRenderer& spriteRenderer, const CameraView& view) {
+    Affine2 m = spriteRenderer.transform().localToWorld();
+    if (spriteRenderer.flipX || spriteRenderer.flipY)
+        m = m * Affine2{spriteRenderer.flipX ? -1.0f : 1.0f, 0, 0,
+                        spriteRenderer.flipY ? -1.0f : 1.0f, 0, 0};
+    return PlaceSprite(*spriteRenderer.sprite, m, view);
+}
+
+float DrawnScale(const SpritePlacement& p, const Sprite& sprite) {
+    const SDL_Rect& r = sprite.rect();
+    return std::max(std::abs(p.dst.w) / static_cast<float>(r.w),
+                    std::abs(p.dst.h) / static_cast<float>(r.h));
+}
+
+bool InView(const SpritePlacement& p, const CameraView& view) {
+    float left = p.dst.x, top = p.dst.y, right = p.dst.x + p.dst.w, bottom = p.dst.y + p.dst.h;
+    if (p.angle != 0) {
+        // Turned about the pivot, the picture stays inside the circle through its farthest
+        // corner.
+        const float cx = p.dst.x + p.center.x, cy = p.dst.y + p.center.y;
+        const float dx = std::max(p.center.x, p.dst.w - p.center.x);
+        const float dy = std::max(p.center.y, p.dst.h - p.center.y);
+        const float radius = std::sqrt(dx * dx + dy * dy);
+        left = cx - radius, right = cx + radius, top = cy - radius, bottom = cy + radius;
+    }
+    return right > 0 && bottom > 0 && left < static_cast<float>(view.viewport.w) &&
+           top < static_cast<float>(view.viewport.h);
 }
 
 void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& spriteRenderer,
                 const CameraView& view) {
     const Sprite* sprite = spriteRenderer.sprite.get();
-    if (!sprite || spriteRenderer.color.a <= 0) return;
+    if (!sprite || !sprite->texture() || spriteRenderer.color.a <= 0) return;
+    const SpritePlacement p = PlaceSprite(spriteRenderer, view);
+    if (!InView(p, view)) return;
     Texture& texture = *sprite->texture();
-    SDL_Texture* sdl = texture.sdl();
+    SDL_Texture* sdl = texture.DrawnAt(DrawnScale(p, *sprite));
     if (!sdl) return;
-
-    Affine2 m = spriteRenderer.transform().localToWorld();
-    if (spriteRenderer.flipX || spriteRenderer.flipY)
-        m = m * Affine2{spriteRenderer.flipX ? -1.0f : 1.0f, 0, 0,
-                        spriteRenderer.flipY ? -1.0f : 1.0f, 0, 0};
-    const SpritePlacement p = PlaceSprite(*sprite, m, view);
 
     const Color& c = spriteRenderer.color;
     texture.Modulate({Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+    const SDL_Rect src = texture.Source(sprite->rect());
     if (p.angle == 0 && p.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer, sdl, &sprite->rect(), &p.dst);
+        SDL_RenderCopyF(renderer, sdl, &src, &p.dst);
     else
-        SDL_RenderCopyExF(renderer, sdl, &sprite->rect(), &p.dst, p.angle, &p.center, p.flip);
+        SDL_RenderCopyExF(renderer, sdl, &src, &p.dst, p.angle, &p.center, p.flip);
 }
 
 }  // namespace engine
