@@ -3,10 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -24,6 +25,8 @@ namespace {
 // bounce is over before a finer decode would show.
 constexpr float kEnlargeLimit = 1.2f;
 constexpr float kScaleNoise = 0.005f;
+// Threads beside the main one that decode a frame's new pictures.
+constexpr std::size_t kMostHelpers = 7;
 
 // ARGB8888 is what every renderer takes as it is and what the software one draws fastest.
 std::uint32_t RgbaToArgb(std::uint32_t v) {
@@ -190,33 +193,58 @@ struct Texture::Job {
 };
 
 void Texture::DecodeAll(const std::vector<const Texture*>& textures) {
-    std::vector<Job> jobs;
+    std::vector<const Texture*> due;
     for (const Texture* t : textures) {
         if (!t->WantsDecode()) continue;
         // A renderer gone takes its textures with it: nothing to decode into.
-        if (!t->texture_.rendererAlive()) {
+        if (!t->texture_.rendererAlive())
             t->decoded_ = true;
-            continue;
-        }
-        if (!t->image_) continue;
-        Job job;
-        job.texture = t;
-        try {
-            t->Begin(job);
-        } catch (...) {
-            job.failure = std::current_exception();
-        }
-        jobs.push_back(std::move(job));
+        else if (t->image_)
+            due.push_back(t);
     }
-    // This thread and a few helpers take the jobs in turn.
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].Decode();
+    if (due.empty()) return;
+    // The largest first, so the threads finish together.
+    std::stable_sort(due.begin(), due.end(), [](const Texture* a, const Texture* b) {
+        return a->area_.w * a->area_.h > b->area_.w * b->area_.h;
+    });
+
+    // Textures are made on this thread only; each is decoded on a helper thread as soon as it
+    // is made, while this one makes the next, then this one decodes what is left too.
+    std::vector<Job> jobs(due.size());
+    std::mutex lock;
+    std::condition_variable madeOne;
+    std::size_t made = 0, taken = 0;
+    bool allMade = false;
+    auto next = [&]() -> Job* {
+        std::unique_lock<std::mutex> held(lock);
+        madeOne.wait(held, [&] { return taken < made || allMade; });
+        return taken < made ? &jobs[taken++] : nullptr;
     };
-    const std::size_t helpers =
-        std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    auto work = [&] {
+        while (Job* job = next()) job->Decode();
+    };
+    const std::size_t helpers = std::min<std::size_t>(
+        {jobs.size() - 1, kMostHelpers, std::max(1u, std::thread::hardware_concurrency()) - 1});
     std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < helpers && jobs.size() > 1; ++i) threads.emplace_back(work);
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        jobs[i].texture = due[i];
+        try {
+            due[i]->Begin(jobs[i]);
+        } catch (...) {
+            jobs[i].failure = std::current_exception();
+        }
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            ++made;
+        }
+        madeOne.notify_one();
+    }
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        allMade = true;
+    }
+    madeOne.notify_all();
     work();
     for (std::thread& thread : threads) thread.join();
     for (Job& job : jobs) job.texture->Finish(job);
