@@ -21,6 +21,9 @@ namespace engine {
 namespace {
 // The art is drawn for a screen this many pixels tall.
 constexpr float kReferenceHeight = 1080;
+// A picture undrawn for this many frames gives its pixels back; every so many frames the
+// pictures are looked over.
+constexpr std::uint64_t kUndrawnFrames = 120, kReleaseEvery = 30;
 }  // namespace
 
 RenderSystem::RenderSystem(const RuntimeOptions& options)
@@ -87,6 +90,17 @@ void RenderSystem::SortSprites() {
     // Stable: equal keys keep enable order.
     std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
                      [](const DrawEntry& a, const DrawEntry& b) { return a.key < b.key; });
+}
+
+void RenderSystem::ReleaseUndrawn() {
+    if (frame_ % kReleaseEvery != 0) return;
+    std::erase_if(decoded_, [&](const std::weak_ptr<const Texture>& entry) {
+        const auto texture = entry.lock();
+        if (!texture || !texture->decoded()) return true;
+        if (frame_ - texture->lastDrawn() < kUndrawnFrames) return false;
+        texture->Release();
+        return true;
+    });
 }
 
 void RenderSystem::DecodeNewPictures() {
@@ -165,6 +179,8 @@ const BlurEffect* RenderSystem::ActiveBlur() const {
 }
 
 void RenderSystem::RenderWorld() {
+    ++frame_;
+    ReleaseUndrawn();
     SortSprites();
     DecodeNewPictures();
     byDepth_ = cameras_;

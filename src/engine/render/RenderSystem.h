@@ -78,6 +78,11 @@ public:
     WeakCache<Texture>& textures() { return textures_; }
     // `texture` was drawn larger than it holds: the next frame decodes it finer.
     void AskFiner(std::weak_ptr<const Texture> texture) { finer_.push_back(std::move(texture)); }
+    // `texture` holds decoded pixels now; they are freed once it goes undrawn a while (a scene
+    // left, a template or a clip keeping its sprite), and decoded again when next drawn.
+    void Decoded(std::weak_ptr<const Texture> texture) { decoded_.push_back(std::move(texture)); }
+    // Counts the frames drawn.
+    std::uint64_t frame() const { return frame_; }
     WeakCache<SpriteSheet>& sheets() { return sheets_; }
 
 private:
@@ -96,6 +101,8 @@ private:
     }
     void UpdateSize();
     void SortSprites();
+    // Frees the pixels of pictures undrawn for a while.
+    void ReleaseUndrawn();
     // Decodes together the pictures this frame draws for the first time (those in view), and
     // those asking to be finer.
     void DecodeNewPictures();
@@ -110,7 +117,8 @@ private:
     std::shared_ptr<void> life_;
     WeakCache<Texture> textures_;
     WeakCache<SpriteSheet> sheets_;
-    std::vector<std::weak_ptr<const Texture>> finer_;
+    std::vector<std::weak_ptr<const Texture>> finer_, decoded_;
+    std::uint64_t frame_ = 1;
 
     std::vector<SpriteRenderer*> sprites_;
     std::vector<Camera*> cameras_;

@@ -99,6 +99,7 @@ PictureLevel Texture::LevelNeeded(float scale) const {
 
 SDL_Texture* Texture::sdl() const {
     if (!decoded_) DecodeAll({this});
+    if (render_ && texture_.rendererAlive()) lastDrawn_ = render_->frame();
     return texture_.get();
 }
 
@@ -112,10 +113,11 @@ SDL_Texture* Texture::DrawnAt(float scale) const {
     if (!decoded_) {
         Expect(scale);
         DecodeAll({this});
-        return texture_.get();
     }
     SDL_Texture* t = texture_.get();
-    if (!t || !image_ || finerFailed_) return t;
+    if (!t || !image_) return t;
+    lastDrawn_ = render_->frame();
+    if (finerFailed_) return t;
     const PictureLevel need = LevelNeeded(scale);
     const float held = level_.scale();
     if (need.scale() <= wanted_.scale()) return t;
@@ -293,6 +295,7 @@ void Texture::Finish(Job& job) const {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         // Pictures are drawn at any scale onto windows of any size: filter when scaling.
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        if (!texture_.get()) render_->Decoded(weak_from_this());
         texture_ = std::move(job.made);
         level_ = job.level;
         mod_ = {255, 255, 255, 255};
@@ -302,6 +305,16 @@ void Texture::Finish(Job& job) const {
         spdlog::error("{}", e.what());
     }
     wanted_ = level_;
+}
+
+void Texture::Release() const {
+    if (!image_ || !texture_.get()) return;
+    texture_ = render_->Adopt(nullptr);
+    decoded_ = false;
+    level_ = kFullLevel;
+    wanted_ = {0, 1};
+    finerAsked_ = false;
+    mod_ = {255, 255, 255, 255};
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {

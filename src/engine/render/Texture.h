@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -69,6 +70,10 @@ public:
     // Decodes those of `textures` not decoded yet or asking for a finer level, several at
     // once on threads: what a frame is about to draw for the first time, or larger.
     static void DecodeAll(const std::vector<const Texture*>& textures);
+    // The frame of the renderer's that last drew it.
+    std::uint64_t lastDrawn() const { return lastDrawn_; }
+    // Frees the decoded pixels of a picture from a file, which its next draw decodes again.
+    void Release() const;
 
     // Sets the colour and alpha modulation, telling SDL only when they change. Whoever draws
     // this texture sets its modulation here, never on the SDL texture directly.
@@ -101,6 +106,7 @@ private:
     mutable PictureLevel level_ = kFullLevel;
     mutable PictureLevel wanted_{0, 1};  // the level the next decode makes
     mutable bool finerAsked_ = false, finerFailed_ = false;
+    mutable std::uint64_t lastDrawn_ = 0;
     mutable SDL_Color mod_{255, 255, 255, 255};
 };
 

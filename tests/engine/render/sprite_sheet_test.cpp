@@ -70,6 +70,26 @@ TEST_F(SpriteSheets, OnlyTheSpritesDrawnAreDecodedAndOnce) {
     EXPECT_EQ(drawn->sprite->texture()->sdl(), uploaded) << "decoded once";
 }
 
+// Pictures that go undrawn for a couple of seconds (a scene left while a template or a clip
+// still holds their sprites) give their pixels back, and come back when drawn again.
+TEST_F(SpriteSheets, PicturesUndrawnForAWhileAreFreedAndComeBackWhenDrawn) {
+    AddCamera();
+    auto* shown = AddSprite("Test/blocks#red");
+    auto* hidden = AddSprite("Test/blocks#blue", {0.5f, 0});
+    DrawWorld();
+    ASSERT_TRUE(hidden->sprite->texture()->decoded());
+
+    hidden->SetEnabled(false);
+    for (int frame = 0; frame < 60; ++frame) DrawWorld();
+    EXPECT_TRUE(hidden->sprite->texture()->decoded()) << "a second is not a while";
+    for (int frame = 0; frame < 120; ++frame) DrawWorld();
+    EXPECT_FALSE(hidden->sprite->texture()->decoded());
+    EXPECT_TRUE(shown->sprite->texture()->decoded()) << "drawn all along";
+
+    hidden->SetEnabled(true);
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx + 50, kCy), kBlue));
+}
+
 // A frame's new pictures decode together, each on its own thread; one broken among them
 // costs only itself, and what no camera shows stays undecoded.
 TEST_F(SpriteSheets, AFramesNewPicturesDecodeTogether) {
