@@ -26,6 +26,31 @@ float Snap(float v) {
     return std::abs(v - whole) < 1e-3f ? whole : v;
 }
 
+// SDL's software renderer scales a copy that reaches past its target's edges through a
+// temporary picture of the whole copy: a scaled copy is cut to the viewport first, whole
+// source pixels, so only what shows is scaled. The part-pixels at the cut edges are squeezed
+// inside. False when nothing shows.
+bool CropToView(SDL_Rect& src, SDL_FRect& dst, const CameraView& view) {
+    if (static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h) return true;
+    auto crop = [](int& from, int& length, float& at, float& size, float limit) {
+        if (at >= 0 && at + size <= limit) return true;
+        const float perPixel = size / static_cast<float>(length);
+        const float shownFrom = std::max(0.0f, at), shownTo = std::min(limit, at + size);
+        if (shownTo <= shownFrom) return false;
+        const int first = static_cast<int>(std::floor((shownFrom - at) / perPixel));
+        const int last = std::min(length, static_cast<int>(std::ceil((shownTo - at) / perPixel)));
+        const float start = std::max(0.0f, at + static_cast<float>(first) * perPixel);
+        const float end = std::min(limit, at + static_cast<float>(last) * perPixel);
+        from += first;
+        length = last - first;
+        at = start;
+        size = end - start;
+        return length > 0 && size > 0;
+    };
+    return crop(src.x, src.w, dst.x, dst.w, static_cast<float>(view.viewport.w)) &&
+           crop(src.y, src.h, dst.y, dst.h, static_cast<float>(view.viewport.h));
+}
+
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); }
 
 }  // namespace
@@ -107,11 +132,13 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& spriteRenderer,
 
     const Color& c = spriteRenderer.color;
     texture.Modulate({Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
-    const SDL_Rect src = texture.Source(sprite->rect());
-    if (p.angle == 0 && p.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer, sdl, &src, &p.dst);
-    else
+    SDL_Rect src = texture.Source(sprite->rect());
+    if (p.angle == 0 && p.flip == SDL_FLIP_NONE) {
+        SDL_FRect dst = p.dst;
+        if (CropToView(src, dst, view)) SDL_RenderCopyF(renderer, sdl, &src, &dst);
+    } else {
         SDL_RenderCopyExF(renderer, sdl, &src, &p.dst, p.angle, &p.center, p.flip);
+    }
 }
 
 }  // namespace engine

@@ -167,6 +167,21 @@ TEST_F(SpriteSheets, TheCutForTheScaleDrawnIsUsedWhileItIsCurrent) {
               (std::vector<int>{fromCut.x, fromCut.y, fromCut.w, fromCut.h}));
 }
 
+// A sprite drawn scaled across the screen's corner shows each part where it belongs, out to
+// the edge pixels.
+TEST_F(SpriteSheets, AScaledSpriteAcrossTheEdgesDrawsInPlace) {
+    AddCamera({}, 0.25f);                    // 200 screen pixels a unit: twice the art
+    AddSprite("Test/quad", {-0.6f, -0.1f});  // pivot bottom left: x -20..60, y -10..70 from the top
+    const Bitmap screen = DrawWorld();
+    const struct {
+        int x, y;
+        SDL_Color colour;
+    } points[] = {{0, 0, kRed},     {15, 25, kRed},   {59, 0, kGreen},  {0, 69, kBlue},
+                  {59, 69, kWhite}, {25, 35, kWhite}, {61, 10, kBlack}, {10, 71, kBlack}};
+    for (const auto& p : points)
+        EXPECT_TRUE(Near(screen.At(p.x, p.y), p.colour, 8)) << p.x << ", " << p.y;
+}
+
 // A picture drawn far larger than the cut it holds is decoded finer for the next frame; a
 // bounce a little larger keeps the cut it has.
 TEST_F(SpriteSheets, DrawnMuchLargerAPictureIsDecodedFinerForTheNextFrame) {
