@@ -235,6 +235,27 @@ TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
     }
 }
 
+// A window grown from 960x540 to 1920x1080 shows the stage's art at full size: its pictures
+// are decoded again from the full-size cut.
+TEST_F(SpriteSheets, AGrownWindowDecodesItsPicturesAgainAtItsScale) {
+    const auto png = assets.root() / "Resources" / "Q" / "grow.png";
+    WritePng(png, 40, 40, {{{0, 0, 40, 40}, kRed}});
+    for (const PictureLevel level : kPictureLevels)
+        WriteCut(png, 0, level, level.Side(40), level.Side(40),
+                 level == kFullLevel ? kGreen : kBlue);
+    SDL_SetWindowSize(runtime.render().window(), 960, 540);
+    runtime.Frame();
+    AddCamera({}, 5.4f);  // the stages' camera: the art at its size on a 1080-pixel screen
+    const auto* r = AddSprite("Q/grow");
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), 480, 270), kBlue));
+    EXPECT_EQ(r->sprite->texture()->level(), (PictureLevel{1, 2}));
+
+    SDL_SetWindowSize(runtime.render().window(), 1920, 1080);
+    runtime.Frame();
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), 960, 540), kGreen));
+    EXPECT_EQ(r->sprite->texture()->level(), kFullLevel);
+}
+
 // Each broken case must name the file at fault and what is wrong with it.
 TEST_F(SpriteSheets, BrokenSheetsNameTheFileAndTheFault) {
     const auto res = assets.root() / "Resources" / "Bad";
