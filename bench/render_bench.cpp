@@ -108,7 +108,8 @@ struct Workload {
             // SDL turns clockwise on screen; the engine passes angles in (-180, 180].
             const double angle = degrees > 180 ? 360 - degrees : -degrees;
             const SDL_FRect dst{x - kSize / 2.0f, y - kSize / 2.0f, kSize, kSize};
-            placed.push_back({r, {r->sprite->texture()->sdl(), r->sprite->rect(), dst, angle}});
+            const auto& texture = *r->sprite->texture();
+            placed.push_back({r, {texture.sdl(), texture.Source(r->sprite->rect()), dst, angle}});
         }
         // Raw SDL draws in the engine's order: by sorting order, then creation.
         for (int order = 0; order < 3; ++order)

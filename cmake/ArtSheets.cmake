@@ -1,8 +1,9 @@
 # The game's pictures, SVG sources under assets/art (format and style: assets/art/STYLE.md).
 # Every sheet.json under assets/art/sheets/<path>/ becomes Resources/<path>.png + .atlas.json
 # in the build's assets, every sprites.json under assets/art/sprites/<dir>/ a set of lone
-# Resources/<dir>/<name>.png; beside each PNG a .qoi of the same pixels, which the game
-# decodes instead. icecream-art writes a depfile listing the list and its SVGs, so
+# Resources/<dir>/<name>.png; beside each PNG a <name>.cuts folder holding each of its
+# sprites alone at every scale the game draws at (src/engine/render/PictureCuts.h), which
+# the game decodes instead. icecream-art writes a depfile listing the list and its SVGs, so
 # editing one of them rebuilds that list's pictures alone.
 set(ART_SOURCE ${CMAKE_SOURCE_DIR}/assets/art)
 set(ART_BUILT ${CMAKE_BINARY_DIR}/assets/Resources)
@@ -26,7 +27,7 @@ foreach(list ${ART_SHEET_LISTS})
   file(RELATIVE_PATH sheet ${ART_SOURCE}/sheets ${folder})
   icecream_art(pack-sheet ${list} ${ART_BUILT}/${sheet} ${ART_WORK}/sheets/${sheet}
                ${ART_BUILT}/${sheet}.atlas.json ${ART_BUILT}/${sheet}.png
-               ${ART_BUILT}/${sheet}.qoi)
+               ${ART_BUILT}/${sheet}.cuts/1-1/0.qoi)
 endforeach()
 
 file(GLOB_RECURSE ART_SPRITE_LISTS CONFIGURE_DEPENDS ${ART_SOURCE}/sprites/sprites.json)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "art/ArtBuild.h"
+#include "art/PictureCutter.h"
 #include "art/Rasterise.h"
 #include "engine/content/ContentError.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/PictureCuts.h"
 #include "support/TempDir.h"
 
 // The picture pipeline of icecream-tool: packing a sheet.json, building a sprites.json, and
@@ -23,21 +26,37 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-// The QOI beside a built PNG holds the same pixels.
-::testing::AssertionResult SamePixelsAsItsQoi(const fs::path& png) {
-    const engine::Bitmap expected = art::ReadPng(png);
-    const engine::DecodedImage qoi = engine::DecodeImage(fs::path(png).replace_extension(".qoi"));
-    const engine::ImageSize size = qoi.size;
-    if (size.width != expected.width || size.height != expected.height)
-        return ::testing::AssertionFailure()
-               << png << ": the QOI is " << size.width << "x" << size.height;
-    const std::uint8_t* rows = qoi.pixels.get();
-    for (int y = 0; y < size.height; ++y)
-        if (!std::equal(rows + std::ptrdiff_t(y) * size.width * 4,
-                        rows + std::ptrdiff_t(y + 1) * size.width * 4,
-                        expected.pixels.begin() + std::ptrdiff_t(y) * expected.width * 4))
-            return ::testing::AssertionFailure() << png << ": row " << y << " differs";
+// Beside a built PNG, its cuts: each of `rects` alone, the same pixels at full size, and at
+// every smaller level a picture of that level's size.
+::testing::AssertionResult CutsMatch(const fs::path& png, const std::vector<SDL_Rect>& rects) {
+    const engine::Bitmap sheet = art::ReadPng(png);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const SDL_Rect& r = rects[i];
+        for (const engine::PictureLevel level : engine::kPictureLevels) {
+            const fs::path file = engine::CutFile(png, static_cast<int>(i), level);
+            const engine::DecodedImage cut = engine::DecodeImage(file);
+            if (cut.size.width != level.Side(r.w) || cut.size.height != level.Side(r.h))
+                return ::testing::AssertionFailure()
+                       << file << " is " << cut.size.width << "x" << cut.size.height;
+            if (level != engine::kFullLevel) continue;
+            for (int y = 0; y < r.h; ++y)
+                if (!std::equal(
+                        cut.pixels.get() + std::ptrdiff_t(y) * r.w * 4,
+                        cut.pixels.get() + std::ptrdiff_t(y + 1) * r.w * 4,
+                        sheet.pixels.begin() + (std::ptrdiff_t(r.y + y) * sheet.width + r.x) * 4))
+                    return ::testing::AssertionFailure() << file << ": row " << y << " differs";
+        }
+    }
     return ::testing::AssertionSuccess();
+}
+
+std::vector<SDL_Rect> AtlasRects(const fs::path& atlasFile) {
+    nlohmann::json atlas;
+    std::ifstream(atlasFile) >> atlas;
+    std::vector<SDL_Rect> rects;
+    for (const auto& s : atlas["sprites"])
+        rects.push_back({s["rect"][0], s["rect"][1], s["rect"][2], s["rect"][3]});
+    return rects;
 }
 
 // A WxH rectangle filled with @FILL@ (or a fixed colour).
@@ -80,7 +99,8 @@ TEST_F(ArtPipeline, PacksASheetInListOrderWithPaddingPivotsAndParams) {
     EXPECT_EQ(atlas["image"], "Sheet.png");
     EXPECT_EQ(atlas["pixelsPerUnit"], 100);
     const engine::Bitmap sheet = art::ReadPng(dir.path() / "out" / "Sheet.png");
-    EXPECT_TRUE(SamePixelsAsItsQoi(dir.path() / "out" / "Sheet.png"));
+    EXPECT_TRUE(CutsMatch(dir.path() / "out" / "Sheet.png",
+                          AtlasRects(dir.path() / "out" / "Sheet.atlas.json")));
 
     const struct {
         const char* name;
@@ -146,19 +166,45 @@ TEST_F(ArtPipeline, LoneSpritesBecomeOnePngEachAndDroppedOnesGo) {
     build.out = dir.path() / "out" / "Splash";
     art::RenderLoneSprites(build);
     EXPECT_EQ(art::ReadPng(build.out / "01.png").width, 5);
-    EXPECT_TRUE(SamePixelsAsItsQoi(build.out / "01.png"));
+    EXPECT_TRUE(CutsMatch(build.out / "01.png", {{0, 0, 5, 6}}));
 
     Write("sprites/Splash/sprites.json", R"({"sprites": [
         {"name": "00", "svg": "box.svg", "params": {"W": 4, "FILL": "red"}}]})");
     art::RenderLoneSprites(build);
     EXPECT_TRUE(fs::exists(build.out / "00.png"));
     EXPECT_FALSE(fs::exists(build.out / "01.png")) << "a dropped entry's picture stays behind";
-    EXPECT_FALSE(fs::exists(build.out / "01.qoi"));
+    EXPECT_FALSE(fs::exists(build.out / "01.cuts"));
 }
 
-// What the game draws: every picture the build made from assets/art, as its QOI. (The
+// A smaller cut averages the art by area, weighting colours by their alpha: a transparent
+// neighbour thins an edge but darkens it not.
+TEST(PictureCutter, AveragesByAreaWithoutDarkeningEdges) {
+    using P = std::array<std::uint8_t, 4>;
+    const P red{255, 0, 0, 255}, clear{0, 0, 0, 0}, white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    const struct {
+        const char* name;
+        std::array<P, 4> twoByTwo;  // rows from the top
+        P half;                     // the one pixel at half size
+    } cases[] = {
+        {"flat", {red, red, red, red}, red},
+        {"an edge", {red, clear, red, clear}, {255, 0, 0, 128}},
+        {"a corner", {red, clear, clear, clear}, {255, 0, 0, 64}},
+        {"a checker", {white, black, black, white}, {128, 128, 128, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Bitmap picture(2, 2);
+        for (int i = 0; i < 4; ++i) std::copy_n(c.twoByTwo[i].begin(), 4, &picture.pixels[i * 4]);
+        const engine::Bitmap half = art::Resampled(picture, {0, 0, 2, 2}, 1, 1);
+        const SDL_Color got = half.At(0, 0);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR((std::array<int, 4>{got.r, got.g, got.b, got.a})[k], c.half[k], 1) << k;
+    }
+}
+
+// What the game draws: every picture the build made from assets/art, as its cuts. (The
 // engine sandbox's few pictures come straight from rsvg-convert, PNG only.)
-TEST(BuiltArt, EveryPictureHasAQoiOfTheSamePixels) {
+TEST(BuiltArt, EveryPictureHasItsCuts) {
     const fs::path built = fs::path(ICECREAM_BUILT_ASSETS) / "Resources";
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(built)) {
@@ -166,7 +212,14 @@ TEST(BuiltArt, EveryPictureHasAQoiOfTheSamePixels) {
             entry.path().parent_path().filename() == "Sandbox")
             continue;
         SCOPED_TRACE(entry.path().string());
-        EXPECT_TRUE(SamePixelsAsItsQoi(entry.path()));
+        fs::path atlas = entry.path();
+        atlas.replace_extension(".atlas.json");
+        if (fs::exists(atlas)) {
+            EXPECT_TRUE(CutsMatch(entry.path(), AtlasRects(atlas)));
+        } else {
+            const engine::Bitmap whole = art::ReadPng(entry.path());
+            EXPECT_TRUE(CutsMatch(entry.path(), {{0, 0, whole.width, whole.height}}));
+        }
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no built pictures under " << built;

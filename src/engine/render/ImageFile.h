@@ -13,10 +13,10 @@ struct ImageSize {
     int height = 0;
 };
 
-// Pictures on disk: PNG, or QOI (by the ".qoi" extension), which the build writes beside
-// every PNG it makes because it decodes several times faster. Both throw ContentError
-// naming the file and saying "cannot read the image" when it is missing, not of its format,
-// broken or larger than a texture may be.
+// Pictures on disk: PNG, or QOI (by the ".qoi" extension), the form of the sprites' cuts the
+// build writes beside every PNG it makes, because it decodes several times faster. Both
+// throw ContentError naming the file and saying "cannot read the image" when it is missing,
+// not of its format, broken or larger than a texture may be.
 ImageSize ReadImageSize(const std::filesystem::path& file);
 struct DecodedImage {
     ImageSize size;

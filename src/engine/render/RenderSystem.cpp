@@ -18,6 +18,14 @@
 
 namespace engine {
 
+namespace {
+// The art is drawn for a screen this many pixels tall.
+constexpr float kReferenceHeight = 1080;
+// A picture undrawn for this many frames gives its pixels back; every so many frames the
+// pictures are looked over.
+constexpr std::uint64_t kUndrawnFrames = 120, kReleaseEvery = 30;
+}  // namespace
+
 RenderSystem::RenderSystem(const RuntimeOptions& options)
     : width_(options.width), height_(options.height) {
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -57,6 +65,7 @@ void RenderSystem::UpdateSize() {
         height_ = h;
     }
     Screen::SetSize(width_, height_);
+    pictureScale_ = std::min(1.0f, static_cast<float>(height_) / kReferenceHeight);
 }
 
 void RenderSystem::OnWindowEvent(const SDL_WindowEvent& e) {
@@ -83,21 +92,48 @@ void RenderSystem::SortSprites() {
                      [](const DrawEntry& a, const DrawEntry& b) { return a.key < b.key; });
 }
 
+void RenderSystem::ReleaseUndrawn() {
+    if (frame_ % kReleaseEvery != 0) return;
+    std::erase_if(decoded_, [&](const std::weak_ptr<const Texture>& entry) {
+        const auto texture = entry.lock();
+        if (!texture || !texture->decoded()) return true;
+        if (frame_ - texture->lastDrawn() < kUndrawnFrames) return false;
+        texture->Release();
+        return true;
+    });
+}
+
 void RenderSystem::DecodeNewPictures() {
-    std::uint32_t seen = 0;
-    for (const Camera* camera : cameras_) seen |= static_cast<std::uint32_t>(camera->cullingMask);
-    std::vector<const Texture*> fresh;
+    std::vector<const Texture*> pictures;
+    std::vector<std::shared_ptr<const Texture>> finer;
+    for (const auto& asked : finer_)
+        if (auto texture = asked.lock()) {
+            pictures.push_back(texture.get());
+            finer.push_back(std::move(texture));
+        }
+    finer_.clear();
+
+    std::vector<std::pair<std::uint32_t, CameraView>> views;
     for (const DrawEntry& e : drawOrder_) {
         const Sprite* sprite = e.renderer->sprite.get();
-        if (!sprite || e.renderer->color.a <= 0 ||
-            !((seen >> e.renderer->gameObject().layer()) & 1u))
-            continue;
-        const Texture* texture = sprite->texture().get();
-        if (texture && !texture->decoded() &&
-            std::find(fresh.begin(), fresh.end(), texture) == fresh.end())
-            fresh.push_back(texture);
+        const Texture* texture = sprite ? sprite->texture().get() : nullptr;
+        if (!texture || e.renderer->color.a <= 0 || texture->decoded()) continue;
+        if (views.empty())
+            for (const Camera* camera : cameras_)
+                views.emplace_back(static_cast<std::uint32_t>(camera->cullingMask), camera->View());
+        bool seen = false;
+        for (const auto& [mask, view] : views) {
+            if (!((mask >> e.renderer->gameObject().layer()) & 1u) || view.pixelsPerUnit <= 0)
+                continue;
+            const SpritePlacement p = PlaceSprite(*e.renderer, view);
+            if (!InView(p, view)) continue;
+            texture->Expect(DrawnScale(p, *sprite));
+            seen = true;
+        }
+        if (seen && std::find(pictures.begin(), pictures.end(), texture) == pictures.end())
+            pictures.push_back(texture);
     }
-    if (fresh.size() > 1) Texture::DecodeAll(fresh);
+    if (!pictures.empty()) Texture::DecodeAll(pictures);
 }
 
 void RenderSystem::DrawCamera(const Camera& camera, SDL_Texture* screen) {
@@ -143,6 +179,8 @@ const BlurEffect* RenderSystem::ActiveBlur() const {
 }
 
 void RenderSystem::RenderWorld() {
+    ++frame_;
+    ReleaseUndrawn();
     SortSprites();
     DecodeNewPictures();
     byDepth_ = cameras_;

@@ -43,6 +43,9 @@ public:
     // The drawable size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
+    // Screen pixels per art pixel of a picture shown at its size on the 1920x1080 reference
+    // screen, at most 1: no picture is decoded coarser than this.
+    float pictureScale() const { return pictureScale_; }
 
     void OnWindowEvent(const SDL_WindowEvent& e);
     void RenderWorld();
@@ -73,6 +76,13 @@ public:
     // Throws std::runtime_error when SDL cannot make it.
     TextureHandle CreateTarget(int width, int height);
     WeakCache<Texture>& textures() { return textures_; }
+    // `texture` was drawn larger than it holds: the next frame decodes it finer.
+    void AskFiner(std::weak_ptr<const Texture> texture) { finer_.push_back(std::move(texture)); }
+    // `texture` holds decoded pixels now; they are freed once it goes undrawn a while (a scene
+    // left, a template or a clip keeping its sprite), and decoded again when next drawn.
+    void Decoded(std::weak_ptr<const Texture> texture) { decoded_.push_back(std::move(texture)); }
+    // Counts the frames drawn.
+    std::uint64_t frame() const { return frame_; }
     WeakCache<SpriteSheet>& sheets() { return sheets_; }
 
 private:
@@ -91,7 +101,10 @@ private:
     }
     void UpdateSize();
     void SortSprites();
-    // Decodes together the pictures this frame draws for the first time.
+    // Frees the pixels of pictures undrawn for a while.
+    void ReleaseUndrawn();
+    // Decodes together the pictures this frame draws for the first time (those in view), and
+    // those asking to be finer.
     void DecodeNewPictures();
     // Draws `camera` into its target texture, or into `screen` (the frame's world image).
     void DrawCamera(const Camera& camera, SDL_Texture* screen);
@@ -100,9 +113,12 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int width_, height_;
+    float pictureScale_ = 1;
     std::shared_ptr<void> life_;
     WeakCache<Texture> textures_;
     WeakCache<SpriteSheet> sheets_;
+    std::vector<std::weak_ptr<const Texture>> finer_, decoded_;
+    std::uint64_t frame_ = 1;
 
     std::vector<SpriteRenderer*> sprites_;
     std::vector<Camera*> cameras_;

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// A region of a texture with a pivot; world size is pixels / pixelsPerUnit.
+// A region of a texture with a pivot; world size is art pixels / pixelsPerUnit.
 class Sprite {
 public:
     // "Sheet/Path#name" is the sprite of that name in a sheet; "Path" alone is a sheet's first
@@ -27,7 +27,8 @@ public:
     const std::string& path() const { return path_; }
     const std::string& name() const { return name_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    // In texture pixels, origin top-left.
+    // In its sheet's pixels (art pixels: its size on the reference screen), origin top-left;
+    // its texture's Source(rect()) is what is drawn.
     const SDL_Rect& rect() const { return rect_; }
     // Normalised, origin bottom-left: (0.5, 0.5) is the centre.
     Vec2 pivot() const { return pivot_; }

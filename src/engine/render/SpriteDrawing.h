@@ -22,7 +22,16 @@ struct SpritePlacement {
 SpritePlacement PlaceSprite(const Sprite& sprite, const Affine2& localToWorld,
                             const CameraView& view);
 
-// Draws the renderer's sprite, if it has one, into the current viewport.
+// The renderer's sprite placed in `view`, with the renderer's flips.
+SpritePlacement PlaceSprite(const SpriteRenderer& spriteRenderer, const CameraView& view);
+
+// Screen pixels per art pixel of a sprite placed at `p`: the larger of the two sides.
+float DrawnScale(const SpritePlacement& p, const Sprite& sprite);
+
+// False when `p` lies wholly outside the viewport, turned or not: nothing to draw or decode.
+bool InView(const SpritePlacement& p, const CameraView& view);
+
+// Draws the renderer's sprite, if it has one and it is in view, into the current viewport.
 void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& spriteRenderer,
                 const CameraView& view);
 

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ResourcePath.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -32,12 +33,14 @@ std::vector<Sprite> ReadAtlas(const std::string& sheetPath, const std::filesyste
     if (imageName.extension() != ".png" || !StaysInside(imageName))
         throw fail("\"image\" must be a .png file beside the atlas, got " + image->dump());
     const auto folder = std::filesystem::path(sheetPath).parent_path();
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<const PictureFile> picture;
     try {
-        texture = Texture::Load((folder / imageName).replace_extension().generic_string());
+        picture = PictureFile::Find("Resources/" + (folder / imageName).generic_string());
     } catch (const ContentError& e) {
         throw fail("\"image\": " + std::string(e.what()));
     }
+    const ImageSize imageSize = picture->size;
+    RenderSystem& render = Runtime::Current().render();
 
     const auto ppu = atlas.find("pixelsPerUnit");
     if (ppu == atlas.end() || !ppu->is_number() || ppu->get<float>() <= 0)
@@ -68,10 +71,10 @@ std::vector<Sprite> ReadAtlas(const std::string& sheetPath, const std::filesyste
             throw fail(where + ": \"rect\" must be [x, y, width, height] in whole pixels");
         const SDL_Rect r{(*rect)[0].get<int>(), (*rect)[1].get<int>(), (*rect)[2].get<int>(),
                          (*rect)[3].get<int>()};
-        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > texture->width() ||
-            r.y + r.h > texture->height())
+        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > imageSize.width ||
+            r.y + r.h > imageSize.height)
             throw fail(where + ": rect " + rect->dump() + " is not inside the " +
-                       std::to_string(texture->width()) + "x" + std::to_string(texture->height()) +
+                       std::to_string(imageSize.width) + "x" + std::to_string(imageSize.height) +
                        " image");
 
         const auto pivot = s.find("pivot");
@@ -79,8 +82,12 @@ std::vector<Sprite> ReadAtlas(const std::string& sheetPath, const std::filesyste
             !(*pivot)[0].is_number() || !(*pivot)[1].is_number())
             throw fail(where + ": \"pivot\" must be [x, y], normalised from the bottom left");
 
-        sprites.emplace_back(sheetPath + "#" + name->get<std::string>(), name->get<std::string>(),
-                             texture, r, Vec2{(*pivot)[0].get<float>(), (*pivot)[1].get<float>()},
+        std::string path = sheetPath + "#" + name->get<std::string>();
+        // Each sprite is a picture of its own: a scene decodes only the sprites it draws.
+        auto texture =
+            std::make_shared<Texture>(path, picture, r, static_cast<int>(sprites.size()), render);
+        sprites.emplace_back(std::move(path), name->get<std::string>(), std::move(texture), r,
+                             Vec2{(*pivot)[0].get<float>(), (*pivot)[1].get<float>()},
                              pixelsPerUnit);
     }
     return sprites;

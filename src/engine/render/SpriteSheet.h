@@ -16,7 +16,9 @@ namespace engine {
 // (rect in pixels from the top left, pivot normalised from the bottom left), or a lone PNG,
 // which is one sprite named after the file, pivot at the centre, 100 pixels per unit.
 // Sprites handed out share ownership of their sheet, so a sprite is the same object for as
-// long as anything holds one of the sheet's sprites.
+// long as anything holds one of the sheet's sprites. Each sprite of an atlas has a texture of
+// its own, decoded from the build's cut of it (PictureCuts.h), or cut from the PNG when the
+// build made none.
 class SpriteSheet : public std::enable_shared_from_this<SpriteSheet> {
 public:
     // Cached; throws ContentError naming the file when missing or broken.

@@ -8,66 +8,106 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageFile.h"
+#include "engine/render/PictureCuts.h"
 #include "engine/render/TextureHandle.h"
 
 namespace engine {
 
 class RenderSystem;
 
-// An image on the GPU (or in the software renderer), shared by every sprite cut from it.
-// A loaded picture knows its size from the file's header and is decoded when first drawn,
-// so a scene pays only for what it shows; the decoded pixels are freed once uploaded.
-class Texture {
+// A picture file of the build's (a sheet's PNG or a lone PNG) as the game found it: its size
+// from the header, and its time, which tells whether the cuts beside it are current.
+struct PictureFile {
+    std::filesystem::path png;
+    ImageSize size;
+    std::filesystem::file_time_type written;
+
+    // Throws ContentError naming `relative` when there is no such image, or the file when
+    // its header cannot be read.
+    static std::shared_ptr<const PictureFile> Find(const std::string& relative);
+};
+
+// One picture on the GPU (or in the software renderer): a sprite's part of its sheet, a whole
+// image, or a texture made by code. A picture from a file knows its size from the header
+// and is decoded when first drawn, at about the scale it is drawn at (one of the build's
+// cuts, PictureCuts.h), so a scene pays only for what it shows at the size it shows it;
+// drawn markedly larger later, it is decoded again finer. Without a current cut it is cut
+// from its PNG at full size.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    // "Image/Shop/purse" loads Resources/Image/Shop/purse.png from the asset roots (or the
-    // purse.qoi the build wrote beside it). Cached
-    // while anything holds it; throws ContentError naming the file when missing or unreadable.
+    // "Image/Shop/purse" is the whole of Resources/Image/Shop/purse.png in the asset roots.
+    // Cached while anything holds it; throws ContentError naming the file when missing or
+    // unreadable.
     static std::shared_ptr<Texture> Load(const std::string& path);
-    // A texture already made.
+    // A texture already made; its pixels are its art pixels.
     Texture(std::string path, TextureHandle texture, int width, int height);
-    // A picture of `render`'s, decoded from `file` on first use.
-    Texture(std::string path, std::filesystem::path file, int width, int height,
+    // `area` (in `image`'s pixels) of `image`, whose `index`th picture it is, for `render`.
+    Texture(std::string path, std::shared_ptr<const PictureFile> image, SDL_Rect area, int index,
             RenderSystem& render);
 
     const std::string& path() const { return path_; }
-    // Decodes the picture on first call. Null once the renderer that made it is gone, and
-    // when the picture cannot be decoded (logged once).
-    SDL_Texture* sdl() const {
-        if (!file_.empty()) Decode();
-        return texture_.get();
-    }
+    // In art pixels, whatever scale the picture is held at.
+    int width() const { return area_.w; }
+    int height() const { return area_.h; }
+
+    // The texture, decoded now at the screen's scale if it was not yet. Null once the
+    // renderer that made it is gone, and when the picture cannot be decoded (logged once).
+    SDL_Texture* sdl() const;
+    // The same for a draw at `scale` screen pixels per art pixel: the first decode is at the
+    // level that scale needs. Drawn much larger than the level it holds (a zoom, a bigger
+    // window), it asks for a finer one, decoded with the next frame's new pictures.
+    SDL_Texture* DrawnAt(float scale) const;
+    // For a picture not decoded yet: it is about to be drawn at `scale`.
+    void Expect(float scale) const;
+    // `art`, a part of this picture in art pixels (a sprite's rect in its sheet), in the
+    // texture's own pixels: what SDL copies from.
+    SDL_Rect Source(const SDL_Rect& art) const;
     // False until the picture has been decoded (or found broken).
-    bool decoded() const { return file_.empty(); }
-    // Decodes those of `textures` not decoded yet, several at once, each on a thread of its
-    // own: what a frame is about to draw for the first time.
+    bool decoded() const { return decoded_; }
+    // The scale of the art the texture holds.
+    PictureLevel level() const { return level_; }
+    // Decodes those of `textures` not decoded yet or asking for a finer level, several at
+    // once on threads: what a frame is about to draw for the first time, or larger.
     static void DecodeAll(const std::vector<const Texture*>& textures);
-    int width() const { return width_; }
-    int height() const { return height_; }
+    // The frame of the renderer's that last drew it.
+    std::uint64_t lastDrawn() const { return lastDrawn_; }
+    // Frees the decoded pixels of a picture from a file, which its next draw decodes again.
+    void Release() const;
 
     // Sets the colour and alpha modulation, telling SDL only when they change. Whoever draws
     // this texture sets its modulation here, never on the SDL texture directly.
     void Modulate(SDL_Color c) {
+        SDL_Texture* t = texture_.get();
         if (c.r != mod_.r || c.g != mod_.g || c.b != mod_.b)
-            SDL_SetTextureColorMod(sdl(), c.r, c.g, c.b);
-        if (c.a != mod_.a) SDL_SetTextureAlphaMod(sdl(), c.a);
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        if (c.a != mod_.a) SDL_SetTextureAlphaMod(t, c.a);
         mod_ = c;
     }
 
 private:
     struct Job;
-    // Decoding is how the picture comes to be, not a change anyone sees: sdl() stays const.
-    void Decode() const;
-    // Makes the texture; its locked memory when the picture can be decoded straight into it.
-    std::uint8_t* Begin(const std::filesystem::path& file) const;
-    // Uploads or unlocks, or logs the failure and leaves no texture.
+    bool WantsDecode() const { return !decoded_ || wanted_.scale() > level_.scale(); }
+    // The level a draw at `scale` needs: never coarser than the screen's.
+    PictureLevel LevelNeeded(float scale) const;
+    // Makes the job's texture (locked when the picture can be decoded straight into it).
+    void Begin(Job& job) const;
+    // Takes the new texture, or logs the failure and keeps what it had.
     void Finish(Job& job) const;
 
     std::string path_;
-    mutable std::filesystem::path file_;  // empty once decoded
+    std::shared_ptr<const PictureFile> image_;  // null for a texture made by code
+    SDL_Rect area_;
+    int index_ = 0;
     RenderSystem* render_ = nullptr;
+    // Decoding is how the picture comes to be, not a change anyone sees: drawing stays const.
     mutable TextureHandle texture_;
-    int width_, height_;
-    SDL_Color mod_{255, 255, 255, 255};
+    mutable bool decoded_ = false;
+    mutable PictureLevel level_ = kFullLevel;
+    mutable PictureLevel wanted_{0, 1};  // the level the next decode makes
+    mutable bool finerAsked_ = false, finerFailed_ = false;
+    mutable std::uint64_t lastDrawn_ = 0;
+    mutable SDL_Color mod_{255, 255, 255, 255};
 };
 
 }  // namespace engine

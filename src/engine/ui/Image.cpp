@@ -1,5 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 SDL_FRect FitAspect(const SDL_FRect& area, float aspect) {
@@ -23,12 +26,16 @@ void Image::Draw(SDL_Renderer* renderer, const DrawArea& area) {
         return;
     }
     Texture& texture = *sprite->texture();
-    const SDL_Rect& src = sprite->rect();
-    const SDL_FRect dst = preserveAspect && src.h > 0
-                              ? FitAspect(area.dst, static_cast<float>(src.w) / src.h)
+    const SDL_Rect& art = sprite->rect();
+    const SDL_FRect dst = preserveAspect && art.h > 0
+                              ? FitAspect(area.dst, static_cast<float>(art.w) / art.h)
                               : area.dst;
+    SDL_Texture* sdl = texture.DrawnAt(std::max(std::abs(dst.w) / static_cast<float>(art.w),
+                                                std::abs(dst.h) / static_cast<float>(art.h)));
+    if (!sdl) return;
     texture.Modulate({ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)});
-    SDL_RenderCopyF(renderer, texture.sdl(), &src, &dst);
+    const SDL_Rect src = texture.Source(art);
+    SDL_RenderCopyF(renderer, sdl, &src, &dst);
 }
 
 void Image::Reflect(Fields& f) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
+
 #include "RenderFixture.h"
 #include "engine/content/ContentError.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/PictureCuts.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/LogCapture.h"
 
@@ -27,7 +32,8 @@ TEST_F(SpriteSheets, AtlasSpritesComeInSheetOrderWithTheirRectsAndPivots) {
     EXPECT_EQ(quad->name(), "quad") << "a sheet path alone gives its first sprite";
     EXPECT_EQ(quad->pivot(), (Vec2{0, 0}));
     EXPECT_EQ(Sprite::Load("Test/blocks#blue"), all[2]) << "loading again gives the same sprite";
-    EXPECT_EQ(all[0]->texture(), all[3]->texture()) << "a sheet's sprites share one texture";
+    EXPECT_NE(all[0]->texture(), all[3]->texture()) << "each sprite is a picture of its own";
+    EXPECT_EQ(all[3]->texture()->width(), 20);
 }
 
 TEST_F(SpriteSheets, LonePngIsOneCentredSpriteNamedAfterTheFile) {
@@ -39,23 +45,49 @@ TEST_F(SpriteSheets, LonePngIsOneCentredSpriteNamedAfterTheFile) {
     EXPECT_EQ(Sprite::Load(plain->path()), plain);
 }
 
-// Loading reads a picture's header only; the pixels are decoded by the first draw, once.
-TEST_F(SpriteSheets, PicturesAreDecodedWhenFirstDrawnAndOnlyThen) {
+// Loading reads a picture's header only; the pixels of a sprite are decoded by its first
+// draw, once, and only if it is in view.
+TEST_F(SpriteSheets, OnlyTheSpritesDrawnAreDecodedAndOnce) {
     AddCamera();
     const auto unseen = Sprite::Load("Test/quad");
+    const auto sibling = Sprite::Load("Test/blocks#blue");
     const auto drawn = AddSprite("Test/blocks#red");
+    const auto* away = AddSprite("Test/blocks#green", {1.2f, 0});  // just past the right edge
+    // Its corner reaches into view once turned.
+    auto* turned = AddSprite("Test/blocks#white", {1.1f, 0});
+    turned->transform().SetLocalRotation(45);
     EXPECT_FALSE(drawn->sprite->texture()->decoded());
-    EXPECT_EQ(drawn->sprite->texture()->width(), 80) << "the size comes from the header";
 
     EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kRed));
     EXPECT_TRUE(drawn->sprite->texture()->decoded());
     EXPECT_FALSE(unseen->texture()->decoded()) << "a sheet nobody draws stays undecoded";
+    EXPECT_FALSE(sibling->texture()->decoded()) << "so does a sprite of a drawn sheet not drawn";
+    EXPECT_FALSE(away->sprite->texture()->decoded()) << "and one out of view";
+    EXPECT_TRUE(turned->sprite->texture()->decoded());
 
     SDL_Texture* uploaded = drawn->sprite->texture()->sdl();
-    AddSprite("Test/blocks#white", {0.5f, 0});
     DrawWorld();
-    EXPECT_EQ(Sprite::Load("Test/blocks#white")->texture()->sdl(), uploaded)
-        << "every sprite of the sheet draws from the one upload";
+    EXPECT_EQ(drawn->sprite->texture()->sdl(), uploaded) << "decoded once";
+}
+
+// Pictures that go undrawn for a couple of seconds (a scene left while a template or a clip
+// still holds their sprites) give their pixels back, and come back when drawn again.
+TEST_F(SpriteSheets, PicturesUndrawnForAWhileAreFreedAndComeBackWhenDrawn) {
+    AddCamera();
+    auto* shown = AddSprite("Test/blocks#red");
+    auto* hidden = AddSprite("Test/blocks#blue", {0.5f, 0});
+    DrawWorld();
+    ASSERT_TRUE(hidden->sprite->texture()->decoded());
+
+    hidden->SetEnabled(false);
+    for (int frame = 0; frame < 60; ++frame) DrawWorld();
+    EXPECT_TRUE(hidden->sprite->texture()->decoded()) << "a second is not a while";
+    for (int frame = 0; frame < 120; ++frame) DrawWorld();
+    EXPECT_FALSE(hidden->sprite->texture()->decoded());
+    EXPECT_TRUE(shown->sprite->texture()->decoded()) << "drawn all along";
+
+    hidden->SetEnabled(true);
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx + 50, kCy), kBlue));
 }
 
 // A frame's new pictures decode together, each on its own thread; one broken among them
@@ -82,27 +114,98 @@ TEST_F(SpriteSheets, AFramesNewPicturesDecodeTogether) {
     EXPECT_FALSE(hidden->sprite->texture()->decoded());
 }
 
-// The build's QOI beside a PNG is what gets drawn, unless the PNG has changed since.
-TEST_F(SpriteSheets, AQoiBesideThePngIsDrawnWhileItIsCurrent) {
-    const auto res = assets.root() / "Resources" / "Q";
-    WritePng(res / "dot.png", 4, 4, {{{0, 0, 4, 4}, kRed}});
-    WritePng(res / "old.png", 4, 4, {{{0, 0, 4, 4}, kRed}});
-    const std::vector<std::uint8_t> blue = [] {
-        std::vector<std::uint8_t> p;
-        for (int i = 0; i < 16; ++i) p.insert(p.end(), {0, 0, 255, 255});
-        return p;
-    }();
-    WriteQoi(res / "dot.qoi", 4, 4, blue.data());
-    WriteQoi(res / "old.qoi", 4, 4, blue.data());
-    std::filesystem::last_write_time(
-        res / "old.qoi", std::filesystem::last_write_time(res / "old.png") - std::chrono::hours(1));
+// Writes the build's cut of `png`'s picture `index` at `level`: one colour all over.
+void WriteCut(const std::filesystem::path& png, int index, PictureLevel level, int w, int h,
+              SDL_Color c) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+    const auto file = CutFile(png, index, level);
+    std::filesystem::create_directories(file.parent_path());
+    WriteQoi(file, w, h, pixels.data());
+}
 
-    AddCamera();
-    AddSprite("Q/dot", {-0.5f, 0});
-    AddSprite("Q/old", {0.5f, 0});
+// The smallest rectangle of `within` (screen pixels from the top left) holding every pixel
+// that is not black: where a sprite was drawn.
+SDL_Rect DrawnIn(const Bitmap& screen, SDL_Rect within) {
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = within.y; y < within.y + within.h; ++y)
+        for (int x = within.x; x < within.x + within.w; ++x)
+            if (!Near(screen.At(x, y), kBlack, 8)) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Drawn at half its size, a sprite comes from the build's half-size cut, at the same place
+// and size as the art scaled down; a cut older than its PNG is passed over for the PNG.
+TEST_F(SpriteSheets, TheCutForTheScaleDrawnIsUsedWhileItIsCurrent) {
+    const auto res = assets.root() / "Resources" / "Q";
+    for (const char* name : {"cut", "old"}) {
+        const auto png = res / (std::string(name) + ".png");
+        WritePng(png, 40, 40, {{{0, 0, 40, 40}, kRed}});
+        WriteCut(png, 0, {1, 2}, 20, 20, kBlue);
+        WriteCut(png, 0, kFullLevel, 40, 40, kGreen);
+    }
+    std::filesystem::last_write_time(
+        CutFile(res / "old.png", 0, {1, 2}),
+        std::filesystem::last_write_time(res / "old.png") - std::chrono::hours(1));
+    AddCamera({}, 1);  // 50 screen pixels a unit: half size
+    const auto* cut = AddSprite("Q/cut", {-1, 0});
+    const auto* old = AddSprite("Q/old", {1, 0});
     const Bitmap screen = DrawWorld();
-    EXPECT_TRUE(Near(PixelAt(screen, kCx - 50, kCy), kBlue)) << "drawn from the QOI";
-    EXPECT_TRUE(Near(PixelAt(screen, kCx + 50, kCy), kRed)) << "a stale QOI is passed over";
+
+    EXPECT_TRUE(Near(PixelAt(screen, kCx - 50, kCy), kBlue)) << "drawn from the half-size cut";
+    EXPECT_EQ(cut->sprite->texture()->level(), (PictureLevel{1, 2}));
+    EXPECT_TRUE(Near(PixelAt(screen, kCx + 50, kCy), kRed)) << "a stale cut is passed over";
+    EXPECT_EQ(old->sprite->texture()->level(), kFullLevel);
+    const SDL_Rect fromCut = DrawnIn(screen, {0, 0, kCx, kHeight});
+    const SDL_Rect fromArt = DrawnIn(screen, {kCx, 0, kCx, kHeight});
+    EXPECT_EQ((std::vector<int>{fromCut.x, fromCut.y, fromCut.w, fromCut.h}),
+              (std::vector<int>{kCx - 60, kCy - 10, 20, 20}));
+    EXPECT_EQ((std::vector<int>{fromArt.x - kCx, fromArt.y, fromArt.w, fromArt.h}),
+              (std::vector<int>{fromCut.x, fromCut.y, fromCut.w, fromCut.h}));
+}
+
+// A sprite drawn scaled across the screen's corner shows each part where it belongs, out to
+// the edge pixels.
+TEST_F(SpriteSheets, AScaledSpriteAcrossTheEdgesDrawsInPlace) {
+    AddCamera({}, 0.25f);                    // 200 screen pixels a unit: twice the art
+    AddSprite("Test/quad", {-0.6f, -0.1f});  // pivot bottom left: x -20..60, y -10..70 from the top
+    const Bitmap screen = DrawWorld();
+    const struct {
+        int x, y;
+        SDL_Color colour;
+    } points[] = {{0, 0, kRed},     {15, 25, kRed},   {59, 0, kGreen},  {0, 69, kBlue},
+                  {59, 69, kWhite}, {25, 35, kWhite}, {61, 10, kBlack}, {10, 71, kBlack}};
+    for (const auto& p : points)
+        EXPECT_TRUE(Near(screen.At(p.x, p.y), p.colour, 8)) << p.x << ", " << p.y;
+}
+
+// A picture drawn far larger than the cut it holds is decoded finer for the next frame; a
+// bounce a little larger keeps the cut it has.
+TEST_F(SpriteSheets, DrawnMuchLargerAPictureIsDecodedFinerForTheNextFrame) {
+    const auto png = assets.root() / "Resources" / "Q" / "zoom.png";
+    WritePng(png, 40, 40, {{{0, 0, 40, 40}, kRed}});
+    for (const PictureLevel level : kPictureLevels)
+        WriteCut(png, 0, level, level.Side(40), level.Side(40),
+                 level == kFullLevel ? kGreen : kBlue);
+    Camera* camera = AddCamera({}, 1);
+    const auto* r = AddSprite("Q/zoom");
+    const Texture& texture = *r->sprite->texture();
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kBlue));
+    SDL_Texture* half = texture.sdl();
+
+    camera->orthographicSize = 0.9f;  // drawn at 0.56
+    DrawWorld();
+    DrawWorld();
+    EXPECT_EQ(texture.sdl(), half) << "a little larger keeps its cut";
+
+    camera->orthographicSize = 0.5f;  // drawn at full size
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kBlue)) << "this frame, the cut it has";
+    EXPECT_EQ(texture.level(), (PictureLevel{1, 2}));
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kGreen)) << "the next, the finer one";
+    EXPECT_EQ(texture.level(), kFullLevel);
 }
 
 // A picture whose header reads but whose pixels do not: logged once, drawn as nothing.
@@ -111,9 +214,10 @@ TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
     WritePng(res / "truncated.png", 20, 20, {{{0, 0, 20, 20}, kRed}});
     std::filesystem::resize_file(res / "truncated.png",
                                  std::filesystem::file_size(res / "truncated.png") - 20);
-    // A QOI header of 20x20 and no pixels, beside a whole PNG.
+    // A cut with a QOI header of 20x20 and no pixels, beside a whole PNG.
     WritePng(res / "headonly.png", 20, 20, {{{0, 0, 20, 20}, kRed}});
-    WriteText(res / "headonly.qoi", std::string("qoif\0\0\0\x14\0\0\0\x14\x04\0", 14));
+    WriteText(CutFile(res / "headonly.png", 0, kFullLevel),
+              std::string("qoif\0\0\0\x14\0\0\0\x14\x04\0", 14));
     AddCamera();
     for (const char* name : {"truncated", "headonly"}) {
         SCOPED_TRACE(name);
@@ -129,6 +233,27 @@ TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
         Destroy(&r->gameObject());
         runtime.Frame();
     }
+}
+
+// A window grown from 960x540 to 1920x1080 shows the stage's art at full size: its pictures
+// are decoded again from the full-size cut.
+TEST_F(SpriteSheets, AGrownWindowDecodesItsPicturesAgainAtItsScale) {
+    const auto png = assets.root() / "Resources" / "Q" / "grow.png";
+    WritePng(png, 40, 40, {{{0, 0, 40, 40}, kRed}});
+    for (const PictureLevel level : kPictureLevels)
+        WriteCut(png, 0, level, level.Side(40), level.Side(40),
+                 level == kFullLevel ? kGreen : kBlue);
+    SDL_SetWindowSize(runtime.render().window(), 960, 540);
+    runtime.Frame();
+    AddCamera({}, 5.4f);  // the stages' camera: the art at its size on a 1080-pixel screen
+    const auto* r = AddSprite("Q/grow");
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), 480, 270), kBlue));
+    EXPECT_EQ(r->sprite->texture()->level(), (PictureLevel{1, 2}));
+
+    SDL_SetWindowSize(runtime.render().window(), 1920, 1080);
+    runtime.Frame();
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), 960, 540), kGreen));
+    EXPECT_EQ(r->sprite->texture()->level(), kFullLevel);
 }
 
 // Each broken case must name the file at fault and what is wrong with it.

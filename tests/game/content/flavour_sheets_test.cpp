@@ -50,7 +50,7 @@ protected:
     engine::testing::Driver game;
 };
 
-TEST_F(FlavourSheets, HoldTheirSpritesInOrderOnOneTexture) {
+TEST_F(FlavourSheets, HoldTheirSpritesInOrder) {
     const struct {
         std::string sheet;
         std::vector<std::string> names;
@@ -64,10 +64,7 @@ TEST_F(FlavourSheets, HoldTheirSpritesInOrderOnOneTexture) {
         const auto sheet = engine::SpriteSheet::Load(c.sheet);
         ASSERT_EQ(sheet->size(), c.names.size()) << sheet->file();
         std::vector<std::string> names;
-        for (std::size_t i = 0; i < sheet->size(); ++i) {
-            names.push_back(sheet->at(i)->name());
-            EXPECT_EQ(sheet->at(i)->texture(), sheet->at(0)->texture());
-        }
+        for (std::size_t i = 0; i < sheet->size(); ++i) names.push_back(sheet->at(i)->name());
         EXPECT_THAT(names, ElementsAreArray(c.names));
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/ArtList.h"
+#include "art/PictureCutter.h"
 #include "art/Rasterise.h"
 #include "art/SheetLayout.h"
 
@@ -109,7 +110,7 @@ void PackSheet(const ArtBuild& build) {
     atlas += ".atlas.json";
     fs::create_directories(png.parent_path());
     sheet.SavePNG(png);
-    sheet.SaveQOI(fs::path(png).replace_extension(".qoi"));
+    WriteCuts(sheet, layout.rects, png);
     WriteFile(atlas, AtlasText(png.filename().string(), entries, layout.rects));
     WriteDepfile(build, atlas, entries);
 }
@@ -122,8 +123,10 @@ void RenderLoneSprites(const ArtBuild& build) {
         return build.out / (entries[i].name + ".png");
     });
     Rasterise(build.list, jobs);
-    for (const RasterJob& job : jobs)
-        ReadPng(job.png).SaveQOI(fs::path(job.png).replace_extension(".qoi"));
+    for (const RasterJob& job : jobs) {
+        const engine::Bitmap picture = ReadPng(job.png);
+        WriteCuts(picture, {{0, 0, picture.width, picture.height}}, job.png);
+    }
 
     const fs::path manifest = build.work / "made.txt";
     std::ifstream before(manifest);
@@ -132,7 +135,7 @@ void RenderLoneSprites(const ArtBuild& build) {
             std::none_of(entries.begin(), entries.end(),
                          [&](const ArtEntry& e) { return e.name == name; })) {
             fs::remove(build.out / (name + ".png"));
-            fs::remove(build.out / (name + ".qoi"));
+            fs::remove_all(build.out / (name + ".cuts"));
         }
     before.close();
     std::string made;

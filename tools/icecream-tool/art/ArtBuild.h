@@ -13,11 +13,11 @@ struct ArtBuild {
 };
 
 // Builds <out>.png and <out>.atlas.json, the engine's sheet format, from a sheet.json, and
-// <out>.qoi, the same picture in the form the engine decodes fastest.
+// <out>.cuts/, its sprites one by one at every level, which the engine decodes instead.
 void PackSheet(const ArtBuild& build);
 
-// Builds <out>/<name>.png (and .qoi) for each entry of a sprites.json, removes the ones an earlier
-// run made for entries gone since, and records what it made in <work>/made.txt.
+// Builds <out>/<name>.png (and its cuts) for each entry of a sprites.json, removes the ones an
+// earlier run made for entries gone since, and records what it made in <work>/made.txt.
 void RenderLoneSprites(const ArtBuild& build);
 
 }  // namespace art
