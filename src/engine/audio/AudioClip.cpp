@@ -30,6 +30,13 @@ Mix_Chunk* AudioClip::chunk() const {
     return chunk_;
 }
 
+void AudioClip::Release() const {
+    if (!chunk_) return;
+    Mixer().FreeChunk(chunk_);
+    chunk_ = nullptr;
+    pending_ = true;
+}
+
 // Freeing a chunk also halts any channel still playing it.
 AudioClip::~AudioClip() {
     if (chunk_) Mixer().FreeChunk(chunk_);

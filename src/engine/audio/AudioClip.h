@@ -37,8 +37,14 @@ public:
     // The whole sound, decoded on the first call; null when the runtime has no audio device
     // or the file no longer decodes (logged once).
     Mix_Chunk* chunk() const;
-    // False until chunk() has decoded the sound (or found it broken).
+    // False until chunk() has decoded the sound (or found it broken), and again once released.
     bool decoded() const { return !pending_; }
+    // Gives the decoded sound back; the next chunk() decodes it again. A broken file stays
+    // found broken.
+    void Release() const;
+    // When it last started playing, in the audio system's clock.
+    double lastStarted() const { return lastStarted_; }
+    void MarkStarted(double now) const { lastStarted_ = now; }
 
 private:
     std::string path_, name_;
@@ -47,6 +53,7 @@ private:
     // Decoding on first use is how the clip comes to be, not a change: chunk() stays const.
     mutable bool pending_;
     mutable Mix_Chunk* chunk_ = nullptr;
+    mutable double lastStarted_ = 0;
 };
 
 }  // namespace engine

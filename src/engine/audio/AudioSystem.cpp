@@ -87,6 +87,22 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     return clip;
 }
 
+void AudioSystem::ReleaseQuiet(double now) {
+    now_ = now;
+    if (!open_ || now - lastSweep_ < 1) return;
+    lastSweep_ = now;
+    auto sounding = [&](const AudioClip* clip) {
+        for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
+            if (voices_[ch].clip == clip && mix_->Playing(ch)) return true;
+        return false;
+    };
+    for (const auto& [path, cached] : clips_) {
+        const auto clip = cached.lock();
+        if (!clip || !clip->decoded() || now - clip->lastStarted() < kQuietFor) continue;
+        if (!sounding(clip.get())) clip->Release();
+    }
+}
+
 int AudioSystem::MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -114,7 +130,9 @@ int AudioSystem::ChannelForNewSound() {
 
 void AudioSystem::Start(int channel, Voice voice, const AudioClip& clip, int loops, float volume) {
     voice.startOrder = nextStartOrder_++;
+    voice.clip = &clip;
     voices_[channel] = voice;
+    clip.MarkStarted(now_);
     // Volume first, so the first buffer is already at the right level.
     mix_->Volume(channel, MixVolume(volume * voice.scale));
     if (mix_->PlayChannel(channel, clip.chunk(), loops) < 0) {

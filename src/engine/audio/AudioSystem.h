@@ -50,6 +50,12 @@ public:
     void SetVolume(std::uint64_t owner, float volume);
     bool IsPlaying(std::uint64_t owner) const;
 
+    // Once a frame, with the run's unscaled time: an effect that has not started for
+    // kQuietFor seconds and is not sounding gives its decoded sound back (a stage holds
+    // a few dozen, doubled to the device's stereo).
+    static constexpr double kQuietFor = 10;
+    void ReleaseQuiet(double now);
+
     // 0..1 onto the mixer's 0..MIX_MAX_VOLUME, clamped.
     static int MixVolume(float volume);
 
@@ -59,6 +65,7 @@ private:
         bool oneShot = false;
         float scale = 1;
         std::uint64_t startOrder = 0;
+        const AudioClip* clip = nullptr;  // compared, never followed: it may be gone
     };
 
     struct Stream {
@@ -82,6 +89,8 @@ private:
     std::vector<Voice> voices_;  // by mixer channel
     Stream stream_;
     std::uint64_t nextStartOrder_ = 1;
+    double now_ = 0;
+    double lastSweep_ = 0;
     std::unordered_map<std::string, std::weak_ptr<AudioClip>> clips_;
 };
 

@@ -362,6 +362,7 @@ void Runtime::Frame() {
     const double presentEnd = detail::RealSeconds();
     DestroyPending();
     CompactBehaviours();
+    audio_->ReleaseQuiet(t.unscaledTime);
     settings_->Flush();
     const double draw = (drawMiddle - drawStart) + (presentEnd - presentStart);
     lastFrameCost_ = {draw, (detail::RealSeconds() - now) - draw};

@@ -8,10 +8,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTestSupport.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/audio/AudioTestSupport.h"
 #include "engine/services/TestSupport.h"
 
 using namespace engine;
@@ -103,6 +103,28 @@ TEST_F(AudioSourceTest, LoopingClipOutlivesItsLength) {
     EXPECT_EQ(ChannelsPlaying(*blip).size(), 1u);
 }
 
+TEST_F(AudioSourceTest, QuietEffectsGiveTheirSoundBackAndDecodeAgain) {
+    const auto blip = AudioClip::Load("audio/blip");
+    auto* bell = MakeSource("Bell", nullptr);
+    auto* loop = MakeSource("Loop", chime);
+    loop->loop = true;
+    loop->Play();
+    bell->PlayOneShot(blip);
+    ASSERT_TRUE(WaitFor([&] { return !bell->isPlaying(); }, 5s)) << "a 0.05 s clip never ended";
+
+    const int quietFrames = static_cast<int>((AudioSystem::kQuietFor + 1.5) * 60);
+    for (int i = 0; i < quietFrames / 2; ++i) runtime.Frame();
+    EXPECT_TRUE(blip->decoded()) << "released before it was quiet for long";
+    for (int i = quietFrames / 2; i < quietFrames; ++i) runtime.Frame();
+    EXPECT_FALSE(blip->decoded()) << "a quiet effect keeps its decoded sound";
+    EXPECT_TRUE(chime->decoded()) << "a looping sound started long ago was released";
+    EXPECT_TRUE(loop->isPlaying());
+
+    bell->PlayOneShot(blip);
+    EXPECT_TRUE(blip->decoded());
+    EXPECT_EQ(ChannelsPlaying(*blip).size(), 1u) << "a released effect plays again";
+}
+
 TEST_F(AudioSourceTest, VolumeAndMuteReachTheMixer) {
     struct Case {
         float volume;
@@ -112,9 +134,12 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachTheMixer) {
         int halfOneShot;  // of a one-shot at volumeScale 0.5
     };
     const Case cases[] = {
-        {1.0f, false, 1.0f, MIX_MAX_VOLUME, 64}, {0.5f, false, 0.5f, 64, 32},
-        {0.0f, false, 0.0f, 0, 0},               {1.7f, false, 1.0f, MIX_MAX_VOLUME, 64},
-        {-0.3f, false, 0.0f, 0, 0},              {0.8f, true, 0.8f, 0, 0},
+        {1.0f, false, 1.0f, MIX_MAX_VOLUME, 64},
+        {0.5f, false, 0.5f, 64, 32},
+        {0.0f, false, 0.0f, 0, 0},
+        {1.7f, false, 1.0f, MIX_MAX_VOLUME, 64},
+        {-0.3f, false, 0.0f, 0, 0},
+        {0.8f, true, 0.8f, 0, 0},
     };
     auto* source = MakeSource("Speaker", longClip);
     for (const bool live : {false, true}) {
