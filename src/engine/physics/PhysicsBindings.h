@@ -27,7 +27,9 @@ struct ColliderBinding {
     ColliderGeometry geometry;
     // Set when the fixtures must be rebuilt whatever the transform does.
     bool dirty = true;
-    // The transform's world matrix at the last sync, and its matrix relative to the body.
+    // The transform's world stamp and matrix at the last sync, and its matrix relative to the
+    // body.
+    std::uint64_t stamp = 0;
     Affine2 world{0, 0, 0, 0, 0, 0};
     Affine2 inBody{0, 0, 0, 0, 0, 0};
 };
@@ -35,8 +37,9 @@ struct ColliderBinding {
 // What the physics world keeps for a rigidbody while it is registered.
 struct BodyBinding {
     b2Body* body = nullptr;
-    // The transform's world matrix when the body was last placed or followed, and the body's
-    // position and angle then.
+    // The transform's world stamp and matrix when the body was last placed or followed, and
+    // the body's position and angle then.
+    std::uint64_t stamp = 0;
     Affine2 world;
     Vec2 position;
     float angle = 0;
