@@ -76,10 +76,10 @@ Rigidbody2D* PhysicsWorld::RigidbodyFor(const Collider2D& collider) {
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
-    auto binding = std::make_unique<ColliderBinding>();
-    binding->order = nextOrder_++;
-    binding->rigidbody = RigidbodyFor(collider);
-    collider.binding_ = std::move(binding);
+    Rigidbody2D* rigidbody = RigidbodyFor(collider);
+    ColliderBinding& binding = collider.binding_.emplace();
+    binding.order = nextOrder_++;
+    binding.rigidbody = rigidbody;
     colliders_.push_back(&collider);
 }
 
@@ -190,9 +190,9 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     ColliderBinding& b = *collider.binding_;
     collider.ShapeKey(key_);
     bool reshaped = b.dirty || collider.isTrigger != b.trigger;
-    if (key_ != b.key) {
+    if (!b.key.Matches(key_)) {
         reshaped = true;
-        b.key.swap(key_);
+        b.key.Assign(key_);
         try {
             b.geometry = collider.Geometry();
         } catch (const std::invalid_argument& e) {
