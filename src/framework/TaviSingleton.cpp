@@ -14,8 +14,8 @@
 namespace {
 std::string TypeName(std::type_index type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> s(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                             std::free);
+    std::unique_ptr<char, void (*)(void*)> s(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && s ? s.get() : type.name();
 }
 }  // namespace
@@ -25,7 +25,7 @@ std::vector<TaviSingleton::Entry>& TaviSingleton::singletonDic() {
     return entries;
 }
 
-bool TaviSingleton::Register(std::type_index type, ISingletonInstance* instance,
+bool TaviSingleton::Register(std::type_index type, ISingletonInstance* instance, void* typed,
                              engine::Component* component) {
     auto& dic = singletonDic();
     auto it = std::find_if(dic.begin(), dic.end(), [&](const Entry& e) { return e.type == type; });
@@ -41,14 +41,14 @@ bool TaviSingleton::Register(std::type_index type, ISingletonInstance* instance,
             }
         }
     }
-    dic.push_back({type, instance, engine::Ref<engine::Component>(component)});
+    dic.push_back({type, instance, typed, engine::Ref<engine::Component>(component)});
     instance->SingletonInit();
     engine::DontDestroyOnLoad(instance->GetGameObject());
     return true;
 }
 
-ISingletonInstance* TaviSingleton::Find(std::type_index type) {
+void* TaviSingleton::Find(std::type_index type) {
     for (const Entry& e : singletonDic())
-        if (e.type == type) return e.alive ? e.instance : nullptr;
+        if (e.type == type) return e.alive ? e.typed : nullptr;
     return nullptr;
 }

@@ -15,23 +15,25 @@ public:
     // and its scene object kept across scene loads. Always true.
     template <class T>
     static bool MakeSingleton(T* instance) {
-        return Register(typeid(T), instance, instance);
+        return Register(typeid(T), instance, instance, instance);
     }
 
     // The registered T, or null when none is registered (or its object is gone).
     template <class T>
     static T* FindInstance() {
-        return dynamic_cast<T*>(Find(typeid(T)));
+        // Managers ask for one another every frame: the entry keeps the T it was given.
+        return static_cast<T*>(Find(typeid(T)));
     }
 
 private:
     struct Entry {
         std::type_index type;
         ISingletonInstance* instance;
+        void* typed;  // the instance as the T it was registered as
         engine::Ref<engine::Component> alive;
     };
-    static bool Register(std::type_index type, ISingletonInstance* instance,
+    static bool Register(std::type_index type, ISingletonInstance* instance, void* typed,
                          engine::Component* component);
-    static ISingletonInstance* Find(std::type_index type);
+    static void* Find(std::type_index type);
     static std::vector<Entry>& singletonDic();
 };

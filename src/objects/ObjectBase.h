@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 
+class InteractionObjectBase;
+
 // Base of the passive game objects: the object registry, not the engine, drives them.
 class ObjectBase : public engine::Behaviour {
 public:
@@ -15,6 +17,9 @@ public:
 
     virtual void PassiveUpdate() {}
     virtual void PassiveFixedUpdate() {}
+    // This object as an interaction object, or null; the registry asks every fixed step, and a
+    // cast would search the class tree each time.
+    virtual InteractionObjectBase* AsInteraction() { return nullptr; }
     // Flags every ObjectBase of this scene object (not its children) for the purge.
     virtual void SelfDestroy();
     // Flags this behaviour alone for the purge.
@@ -55,6 +60,7 @@ public:
     virtual void InteractionBegin() { interactionActive_ = true; }
     virtual void InteractionPlay() {}
     virtual void InteractionEnd() { interactionActive_ = false; }
+    InteractionObjectBase* AsInteraction() override { return this; }
     void SelfDestroy() override;
     void SelfDestroyOnlyScript() override;
 

@@ -93,7 +93,8 @@ void ObjectManager::PassiveFixedUpdate_FromObjectList() {
 void ObjectManager::AllInteractionObjectPlay() {
     auto& list = ObjectAPI::GetTaviObjectList();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        auto* o = dynamic_cast<InteractionObjectBase*>(list[i].get());
+        ObjectBase* entry = list[i].get();
+        InteractionObjectBase* o = entry ? entry->AsInteraction() : nullptr;
         if (o && o->interactionActive()) o->InteractionPlay();
     }
 }

@@ -157,9 +157,11 @@ void GuideHand_Object::PassiveUpdate() {
     }
     const Progress now = ReadProgress();
     auto* customers = TaviSingleton::FindInstance<CustomerManager>();
-    const Step step = NextStep();
-    if (!(now == progress_) || (customers && customers->IsWorking()) || CraftPopupOpen() ||
-        step.gesture == Gesture::None) {
+    // The next step is looked for only when nothing else keeps the hand away.
+    const bool busy =
+        !(now == progress_) || (customers && customers->IsWorking()) || CraftPopupOpen();
+    const Step step = busy ? Step{} : NextStep();
+    if (busy || step.gesture == Gesture::None) {
         progress_ = now;
         idleTime_ = 0;
         Hide();

@@ -86,6 +86,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 void Animator::Bind() {
     bound_ = true;
+    checkedAt_ = kUnchecked;
     bindings_.clear();
     curveBindings_.clear();
     heldBindings_.clear();
@@ -144,6 +145,14 @@ std::vector<int> Animator::BindClip(const AnimationClip& clip) {
     return out;
 }
 
+Object* Animator::Target(int binding) {
+    if (checkedAt_ != Object::destructions()) {
+        for (Binding& b : bindings_) b.live = b.target.get();
+        checkedAt_ = Object::destructions();
+    }
+    return bindings_[binding].live;
+}
+
 void Animator::RestoreDefaults() {
     for (const auto& b : bindings_)
         if (Object* target = b.target.get()) b.how->set(*target, b.original, b.components);
@@ -188,7 +197,7 @@ void Animator::Advance(float dt) {
 void Animator::Apply(const AnimatorState& state, double clipTime) {
     for (int b : heldBindings_[current_]) {
         const Binding& binding = bindings_[b];
-        if (Object* target = binding.target.get())
+        if (Object* target = Target(b))
             binding.how->set(*target, binding.original, binding.components);
     }
     const auto& curves = state.clip->curves();
@@ -196,7 +205,7 @@ void Animator::Apply(const AnimatorState& state, double clipTime) {
     for (std::size_t i = 0; i < curves.size(); ++i) {
         if (bound[i] < 0) continue;
         const Binding& binding = bindings_[bound[i]];
-        if (Object* target = binding.target.get())
+        if (Object* target = Target(bound[i]))
             binding.how->set(*target, curves[i].Sample(static_cast<float>(clipTime)),
                              curves[i].components);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <set>
@@ -66,12 +67,16 @@ private:
         const PropertyTarget* how;
         AnimValue original;
         int components;
+        Object* live = nullptr;  // the target as last checked, or null once it is gone
     };
 
     void Advance(float dt);
     void Bind();
     std::vector<int> BindClip(const AnimationClip& clip);
     void RestoreDefaults();
+    // The binding's target, or null once it is gone. Checking each reference every frame
+    // costs more than the writes; they are checked again only after something was destroyed.
+    Object* Target(int binding);
     void StartState(int state, float normalizedTime);
     void Apply(const AnimatorState& state, double clipTime);
     void FireEvents(const AnimatorState& state, double from, double to, bool includeFrom);
@@ -84,6 +89,8 @@ private:
     // the bindings it leaves alone, which hold their defaults while it plays.
     std::vector<std::vector<int>> curveBindings_;
     std::vector<std::vector<int>> heldBindings_;
+    std::uint64_t checkedAt_ = kUnchecked;
+    static constexpr std::uint64_t kUnchecked = std::numeric_limits<std::uint64_t>::max();
 
     int current_ = -1;
     double time_ = 0;          // seconds into the current state, growing across loops

@@ -27,6 +27,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* go = owned.get();
     if (parent) {
         go->parent_ = &parent->gameObject();
+        go->transform_->ParentChanged(parent);
         go->parent_->children_.push_back(std::move(owned));
     } else {
         scene.roots_.push_back(std::move(owned));
@@ -100,6 +101,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     owner.erase(it);
     parent_ = nullptr;
+    transform_->ParentChanged(nullptr);
     return self;
 }
 
@@ -111,6 +113,7 @@ void GameObject::SetParentObject(GameObject* parent, int index) {
         index < 0 || index > static_cast<int>(owner.size()) ? owner.end() : owner.begin() + index;
     owner.insert(at, std::move(self));
     parent_ = parent;
+    transform_->ParentChanged(parent ? parent->transform_ : nullptr);
     RefreshActive();
 }
 

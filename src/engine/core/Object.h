@@ -21,12 +21,20 @@ public:
     // True once the engine has destroyed the object; until then it is alive, even when a
     // Destroy is pending for the end of the frame.
     bool destroyed() const { return token_->object == nullptr; }
+    // How many objects have been destroyed so far. While it reads the same, every object that
+    // was alive before still is, so a holder of many references may skip checking each.
+    static std::uint64_t destructions() { return destructions_; }
 
 protected:
     // Called by the engine when destruction takes effect: every Ref to this reads as dead.
-    void MarkDestroyed() { token_->object = nullptr; }
+    void MarkDestroyed() {
+        if (!token_->object) return;
+        token_->object = nullptr;
+        ++destructions_;
+    }
 
 private:
+    static std::uint64_t destructions_;
     template <class T>
     friend class Ref;
     std::shared_ptr<detail::LifeToken> token_;

@@ -132,6 +132,7 @@ void Runtime::AdoptRoots(Scene& staging, Scene& target, Transform* parent) {
         adopted.push_back(go);
         if (parent) {
             go->parent_ = &parent->gameObject();
+            go->transform().ParentChanged(parent);
             go->MoveToScene(parent->gameObject().scene());
             go->parent_->children_.push_back(std::move(owned));
         } else {

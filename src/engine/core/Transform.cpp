@@ -7,21 +7,52 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t lastStamp = 0;
+}  // namespace
+
 Affine2 Transform::LocalMatrix() const {
-    return Affine2::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    if (!localValid_) {
+        local_ = Affine2::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+        localValid_ = true;
+    }
+    return local_;
 }
 
-Affine2 Transform::localToWorld() const {
+void Transform::Refresh() const {
+    const Transform* p = parent_;
+    std::uint64_t parentStamp = 0;
+    if (p) {
+        p->Refresh();
+        parentStamp = p->worldStamp_;
+    }
+    if (worldStamp_ != 0 && localValid_ && parentStamp == seenParentStamp_) return;
     const Affine2 local = LocalMatrix();
-    const Transform* p = parent();
-    return p ? p->localToWorld() * local : local;
+    if (p) {
+        world_ = p->world_ * local;
+        worldZ_ = p->worldZ_ + localPosition_.z;
+    } else {
+        world_ = local;
+        worldZ_ = localPosition_.z;
+    }
+    seenParentStamp_ = parentStamp;
+    worldStamp_ = ++lastStamp;
+}
+
+const Affine2& Transform::localToWorld() const {
+    Refresh();
+    return world_;
+}
+
+std::uint64_t Transform::worldStamp() const {
+    Refresh();
+    return worldStamp_;
 }
 
 Vec3 Transform::position() const {
-    const Transform* p = parent();
-    if (!p) return localPosition_;
-    const Vec2 xy = p->localToWorld().Apply(localPosition_.xy());
-    return {xy.x, xy.y, p->position().z + localPosition_.z};
+    if (!parent_) return localPosition_;
+    Refresh();
+    return {world_.tx, world_.ty, worldZ_};
 }
 
 float Transform::rotation() const {
@@ -39,31 +70,27 @@ Vec3 Transform::lossyScale() const {
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
     if (!p) {
-        localPosition_ = world;
+        SetLocalPosition(world);
         return;
     }
     const Vec2 xy = p->localToWorld().Inverse().Apply(world.xy());
-    localPosition_ = {xy.x, xy.y, world.z - p->position().z};
+    SetLocalPosition({xy.x, xy.y, world.z - p->position().z});
 }
 
 void Transform::SetRotation(float worldDegrees) {
     const Transform* p = parent();
-    localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+    SetLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    const Vec2 xy = localToWorld().Apply(local.xy());
+    const Affine2& world = localToWorld();
+    const Vec2 xy = world.Apply(local.xy());
     return {xy.x, xy.y, position().z + local.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec2 xy = localToWorld().Inverse().Apply(world.xy());
     return {xy.x, xy.y, world.z - position().z};
-}
-
-Transform* Transform::parent() const {
-    GameObject* p = gameObject().parent();
-    return p ? &p->transform() : nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -77,8 +104,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     const Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0,
-                   ps.z ? worldScale.z / ps.z : 0};
+    SetLocalScale({ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0,
+                   ps.z ? worldScale.z / ps.z : 0});
 }
 
 int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
@@ -133,6 +160,7 @@ void Transform::Reflect(Fields& f) {
     f("position", localPosition_);
     f("rotation", localRotation_);
     f("scale", localScale_);
+    LocalChanged();  // the visitor may have written them
 }
 
 }  // namespace engine

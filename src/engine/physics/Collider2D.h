@@ -1,15 +1,14 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/PhysicsBindings.h"
 
 namespace engine {
-
-struct ColliderBinding;
 
 // Base of the 2D colliders. The shape follows the object's transform (position, rotation and
 // scale, parents included). Without a Rigidbody2D on the object or an ancestor the collider
@@ -39,7 +38,8 @@ private:
     // std::invalid_argument when the fields describe no valid shape.
     virtual ColliderGeometry Geometry() const = 0;
 
-    std::unique_ptr<ColliderBinding> binding_;
+    // Kept in the collider itself: the world reads it every step.
+    std::optional<ColliderBinding> binding_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +14,27 @@ class b2Fixture;
 
 namespace engine {
 
+// The fields a collider's fixtures were built from. Boxes and circles fit in the inline part,
+// so checking them every step reads nothing beyond the binding.
+struct ShapeKeyCopy {
+    std::array<float, 4> head{};
+    std::size_t size = 0;
+    std::vector<float> tail;
+
+    bool Matches(const std::vector<float>& key) const {
+        if (key.size() != size) return false;
+        const std::size_t inHead = std::min(size, head.size());
+        return std::equal(key.begin(), key.begin() + inHead, head.begin()) &&
+               std::equal(key.begin() + inHead, key.end(), tail.begin());
+    }
+    void Assign(const std::vector<float>& key) {
+        size = key.size();
+        const std::size_t inHead = std::min(size, head.size());
+        std::copy(key.begin(), key.begin() + inHead, head.begin());
+        tail.assign(key.begin() + inHead, key.end());
+    }
+};
+
 // What the physics world keeps for a collider while it is registered.
 struct ColliderBinding {
     // Rank among registered colliders: queries report in this order.
@@ -22,12 +45,14 @@ struct ColliderBinding {
     std::vector<b2Fixture*> fixtures;
     // The fields the fixtures were built from (Collider2D::ShapeKey, isTrigger) and the
     // outline they gave.
-    std::vector<float> key;
+    ShapeKeyCopy key;
     bool trigger = false;
     ColliderGeometry geometry;
     // Set when the fixtures must be rebuilt whatever the transform does.
     bool dirty = true;
-    // The transform's world matrix at the last sync, and its matrix relative to the body.
+    // The transform's world stamp and matrix at the last sync, and its matrix relative to the
+    // body.
+    std::uint64_t stamp = 0;
     Affine2 world{0, 0, 0, 0, 0, 0};
     Affine2 inBody{0, 0, 0, 0, 0, 0};
 };
@@ -35,8 +60,9 @@ struct ColliderBinding {
 // What the physics world keeps for a rigidbody while it is registered.
 struct BodyBinding {
     b2Body* body = nullptr;
-    // The transform's world matrix when the body was last placed or followed, and the body's
-    // position and angle then.
+    // The transform's world stamp and matrix when the body was last placed or followed, and
+    // the body's position and angle then.
+    std::uint64_t stamp = 0;
     Affine2 world;
     Vec2 position;
     float angle = 0;

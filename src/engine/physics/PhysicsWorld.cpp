@@ -45,9 +45,12 @@ void Place(b2Body& body, const Affine2& world) {
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -73,10 +76,10 @@ Rigidbody2D* PhysicsWorld::RigidbodyFor(const Collider2D& collider) {
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
-    auto binding = std::make_unique<ColliderBinding>();
-    binding->order = nextOrder_++;
-    binding->rigidbody = RigidbodyFor(collider);
-    collider.binding_ = std::move(binding);
+    Rigidbody2D* rigidbody = RigidbodyFor(collider);
+    ColliderBinding& binding = collider.binding_.emplace();
+    binding.order = nextOrder_++;
+    binding.rigidbody = rigidbody;
     colliders_.push_back(&collider);
 }
 
@@ -100,6 +103,7 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
     def.enabled = rb.simulated;
     auto binding = std::make_unique<BodyBinding>();
     binding->body = world_->CreateBody(&def);
+    binding->stamp = rb.transform().worldStamp();
     binding->world = world;
     binding->position = FromB2(binding->body->GetPosition());
     binding->angle = binding->body->GetAngle();
@@ -168,7 +172,12 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
         b.simulated = rb.simulated;
         body.SetEnabled(b.simulated);
     }
-    const Affine2 world = rb.transform().localToWorld();
+    // The stamp tells at a glance that nothing moved; a new stamp may still be the same place.
+    const Transform& t = rb.transform();
+    const std::uint64_t stamp = t.worldStamp();
+    if (stamp == b.stamp) return;
+    b.stamp = stamp;
+    const Affine2& world = t.localToWorld();
     if (Same(world, b.world)) return;
     b.world = world;
     Place(body, world);
@@ -181,9 +190,9 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     ColliderBinding& b = *collider.binding_;
     collider.ShapeKey(key_);
     bool reshaped = b.dirty || collider.isTrigger != b.trigger;
-    if (key_ != b.key) {
+    if (!b.key.Matches(key_)) {
         reshaped = true;
-        b.key.swap(key_);
+        b.key.Assign(key_);
         try {
             b.geometry = collider.Geometry();
         } catch (const std::invalid_argument& e) {
@@ -194,7 +203,11 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     }
     b.trigger = collider.isTrigger;
 
-    const Affine2 world = collider.transform().localToWorld();
+    const Transform& t = collider.transform();
+    const std::uint64_t stamp = t.worldStamp();
+    if (!reshaped && stamp == b.stamp) return;
+    b.stamp = stamp;
+    const Affine2 world = t.localToWorld();
     const bool moved = !Same(world, b.world);
     if (!reshaped && !moved) return;
     b.world = world;
@@ -274,6 +287,7 @@ void PhysicsWorld::FollowBodies() {
         b.position = position;
         b.angle = angle;
         b.world = t.localToWorld();
+        b.stamp = t.worldStamp();
     }
 }
 

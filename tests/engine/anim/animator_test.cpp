@@ -166,6 +166,24 @@ TEST_F(AnimatorPlay, RebindPutsBackWhatWasAnimatedAndRestartsTheDefault) {
     EXPECT_EQ(c.state().normalizedTime, 0);
 }
 
+TEST_F(AnimatorPlay, AnAnimatedChildThatIsDestroyedIsLeftAloneAndANewOneWaitsForRebind) {
+    auto c = MakeCustomer();
+    c.animator->Play("Hold");
+    Frames(10);
+    Transform& arm = *c.hand->parent();
+    Destroy(&c.hand->gameObject());
+    Frames(1);  // gone at the end of this frame; the animator must not write to it after
+    Frames(5);
+    // A new hand of the same name (perhaps where the old one lay in memory) is not bound yet.
+    Transform& hand = GameObject::Create("Hand", &arm)->transform();
+    Frames(5);
+    EXPECT_EQ(hand.localPosition(), Vec3(0, 0, 0));
+    c.animator->Rebind();
+    c.animator->Play("Hold", 0, 0.5f);
+    Frames(1);
+    EXPECT_NEAR(hand.localPosition().x, 6 * (0.5f + kFrame), 1e-3f);
+}
+
 TEST_F(AnimatorPlay, ADisabledOrInactiveAnimatorStandsStill) {
     auto c = MakeCustomer();
     c.animator->Play("Hold");
