@@ -103,6 +103,13 @@ void RenderSystem::ReleaseUndrawn() {
     });
 }
 
+void RenderSystem::ReleasePictures() {
+    for (const auto& entry : decoded_)
+        if (const auto texture = entry.lock()) texture->Release();
+    decoded_.clear();
+    finer_.clear();
+}
+
 void RenderSystem::DecodeNewPictures() {
     std::vector<const Texture*> pictures;
     std::vector<std::shared_ptr<const Texture>> finer;

@@ -81,6 +81,9 @@ public:
     // `texture` holds decoded pixels now; they are freed once it goes undrawn a while (a scene
     // left, a template or a clip keeping its sprite), and decoded again when next drawn.
     void Decoded(std::weak_ptr<const Texture> texture) { decoded_.push_back(std::move(texture)); }
+    // A scene left: every picture gives its pixels back at once, so the old scene's and the
+    // new one's are never held together. What goes on being drawn decodes again.
+    void ReleasePictures();
     // Counts the frames drawn.
     std::uint64_t frame() const { return frame_; }
     WeakCache<SpriteSheet>& sheets() { return sheets_; }

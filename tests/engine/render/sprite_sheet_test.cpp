@@ -90,6 +90,20 @@ TEST_F(SpriteSheets, PicturesUndrawnForAWhileAreFreedAndComeBackWhenDrawn) {
     EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx + 50, kCy), kBlue));
 }
 
+// Leaving a scene frees its pictures at once, even those a template or a clip still holds,
+// so the next scene's first frame does not decode on top of them.
+TEST_F(SpriteSheets, ASceneLeftGivesItsPicturesBackAtOnce) {
+    WriteText(assets.root() / "scenes" / "Next.scene.json", R"({"objects": []})");
+    AddCamera();
+    const auto held = AddSprite("Test/blocks#red")->sprite;
+    DrawWorld();
+    ASSERT_TRUE(held->texture()->decoded());
+
+    runtime.LoadScene("Next");
+    runtime.Frame();
+    EXPECT_FALSE(held->texture()->decoded());
+}
+
 // A frame's new pictures decode together, each on its own thread; one broken among them
 // costs only itself, and what no camera shows stays undecoded.
 TEST_F(SpriteSheets, AFramesNewPicturesDecodeTogether) {
