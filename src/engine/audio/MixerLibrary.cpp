@@ -1,11 +1,11 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
-
 #include <future>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+
+#include "engine/services/SystemLibrary.h"
 
 namespace engine {
 namespace {
@@ -18,47 +18,33 @@ struct Loaded {
     std::string error;  // empty when loaded
 };
 
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& function, std::string& error) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function && error.empty()) error = std::string(kLibrary) + " has no " + name;
-    return function != nullptr;
-}
-
 Loaded Load() {
     Loaded loaded;
-    // Kept open for the life of the program: the device's thread runs its code. Bound
-    // lazily: resolving every function of its decoders' libraries up front takes longer than
-    // the rest of start-up, and a missing library still fails here.
-    void* library = dlopen(kLibrary, RTLD_LAZY | RTLD_LOCAL);
-    if (!library) {
-        const char* reason = dlerror();
-        loaded.error = std::string("cannot load ") + kLibrary + ": " + (reason ? reason : "");
-        return loaded;
-    }
+    SystemLibrary library(kLibrary);
     MixerLibrary& f = loaded.functions;
-    std::string& e = loaded.error;
-    const bool all =
-        Resolve(library, "Mix_Init", f.Init, e) & Resolve(library, "Mix_Quit", f.Quit, e) &
-        Resolve(library, "Mix_OpenAudio", f.OpenAudio, e) &
-        Resolve(library, "Mix_CloseAudio", f.CloseAudio, e) &
-        Resolve(library, "Mix_QuerySpec", f.QuerySpec, e) &
-        Resolve(library, "Mix_AllocateChannels", f.AllocateChannels, e) &
-        Resolve(library, "Mix_LoadMUS", f.LoadMUS, e) &
-        Resolve(library, "Mix_FreeMusic", f.FreeMusic, e) &
-        Resolve(library, "Mix_MusicDuration", f.MusicDuration, e) &
-        Resolve(library, "Mix_LoadWAV_RW", f.LoadWAV_RW, e) &
-        Resolve(library, "Mix_FreeChunk", f.FreeChunk, e) &
-        Resolve(library, "Mix_PlayChannel", f.PlayChannel, e) &
-        Resolve(library, "Mix_HaltChannel", f.HaltChannel, e) &
-        Resolve(library, "Mix_Playing", f.Playing, e) &
-        Resolve(library, "Mix_Volume", f.Volume, e) & Resolve(library, "Mix_Pause", f.Pause, e) &
-        Resolve(library, "Mix_Resume", f.Resume, e) &
-        Resolve(library, "Mix_PlayMusic", f.PlayMusic, e) &
-        Resolve(library, "Mix_HaltMusic", f.HaltMusic, e) &
-        Resolve(library, "Mix_PlayingMusic", f.PlayingMusic, e) &
-        Resolve(library, "Mix_VolumeMusic", f.VolumeMusic, e);
-    if (!all) dlclose(library);
+    library.Resolve("Mix_Init", f.Init)
+        .Resolve("Mix_Quit", f.Quit)
+        .Resolve("Mix_OpenAudio", f.OpenAudio)
+        .Resolve("Mix_CloseAudio", f.CloseAudio)
+        .Resolve("Mix_QuerySpec", f.QuerySpec)
+        .Resolve("Mix_AllocateChannels", f.AllocateChannels)
+        .Resolve("Mix_LoadMUS", f.LoadMUS)
+        .Resolve("Mix_FreeMusic", f.FreeMusic)
+        .Resolve("Mix_MusicDuration", f.MusicDuration)
+        .Resolve("Mix_LoadWAV_RW", f.LoadWAV_RW)
+        .Resolve("Mix_FreeChunk", f.FreeChunk)
+        .Resolve("Mix_PlayChannel", f.PlayChannel)
+        .Resolve("Mix_HaltChannel", f.HaltChannel)
+        .Resolve("Mix_Playing", f.Playing)
+        .Resolve("Mix_Volume", f.Volume)
+        .Resolve("Mix_Pause", f.Pause)
+        .Resolve("Mix_Resume", f.Resume)
+        .Resolve("Mix_PlayMusic", f.PlayMusic)
+        .Resolve("Mix_HaltMusic", f.HaltMusic)
+        .Resolve("Mix_PlayingMusic", f.PlayingMusic)
+        .Resolve("Mix_VolumeMusic", f.VolumeMusic);
+    library.CloseUnlessComplete();
+    loaded.error = library.error();
     return loaded;
 }
 

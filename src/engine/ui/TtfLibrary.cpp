@@ -1,9 +1,9 @@
 #include "engine/ui/TtfLibrary.h"
 
-#include <dlfcn.h>
-
 #include <stdexcept>
 #include <string>
+
+#include "engine/services/SystemLibrary.h"
 
 namespace engine {
 namespace {
@@ -16,38 +16,23 @@ struct Loaded {
     std::string error;  // empty when loaded
 };
 
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& function, std::string& error) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function && error.empty()) error = std::string(kLibrary) + " has no " + name;
-    return function != nullptr;
-}
-
 Loaded Load() {
     Loaded loaded;
-    // Kept open for the life of the program, as the fonts opened through it may be. Bound
-    // lazily, as only a few of its libraries' functions are ever called; a missing library
-    // still fails here.
-    void* library = dlopen(kLibrary, RTLD_LAZY | RTLD_LOCAL);
-    if (!library) {
-        const char* reason = dlerror();
-        loaded.error = std::string("cannot load ") + kLibrary + ": " + (reason ? reason : "");
-        return loaded;
-    }
+    SystemLibrary library(kLibrary);
     TtfLibrary& f = loaded.functions;
-    std::string& e = loaded.error;
-    const bool all = Resolve(library, "TTF_Init", f.Init, e) &
-                     Resolve(library, "TTF_Quit", f.Quit, e) &
-                     Resolve(library, "TTF_OpenFontIndex", f.OpenFontIndex, e) &
-                     Resolve(library, "TTF_CloseFont", f.CloseFont, e) &
-                     Resolve(library, "TTF_SetFontSize", f.SetFontSize, e) &
-                     Resolve(library, "TTF_FontAscent", f.FontAscent, e) &
-                     Resolve(library, "TTF_FontDescent", f.FontDescent, e) &
-                     Resolve(library, "TTF_FontLineSkip", f.FontLineSkip, e) &
-                     Resolve(library, "TTF_GlyphIsProvided32", f.GlyphIsProvided32, e) &
-                     Resolve(library, "TTF_SizeUTF8", f.SizeUTF8, e) &
-                     Resolve(library, "TTF_RenderUTF8_Blended", f.RenderUTF8_Blended, e);
-    if (!all) dlclose(library);
+    library.Resolve("TTF_Init", f.Init)
+        .Resolve("TTF_Quit", f.Quit)
+        .Resolve("TTF_OpenFontIndex", f.OpenFontIndex)
+        .Resolve("TTF_CloseFont", f.CloseFont)
+        .Resolve("TTF_SetFontSize", f.SetFontSize)
+        .Resolve("TTF_FontAscent", f.FontAscent)
+        .Resolve("TTF_FontDescent", f.FontDescent)
+        .Resolve("TTF_FontLineSkip", f.FontLineSkip)
+        .Resolve("TTF_GlyphIsProvided32", f.GlyphIsProvided32)
+        .Resolve("TTF_SizeUTF8", f.SizeUTF8)
+        .Resolve("TTF_RenderUTF8_Blended", f.RenderUTF8_Blended);
+    library.CloseUnlessComplete();
+    loaded.error = library.error();
     return loaded;
 }
 
