@@ -32,6 +32,12 @@ bool ToolHome(const char* tag) {
     return !tool || tool->state == ToolState::None;
 }
 
+int LiveCount(const std::vector<engine::Ref<engine::GameObject>>& list) {
+    int n = 0;
+    for (const auto& object : list) n += object ? 1 : 0;
+    return n;
+}
+
 }  // namespace
 
 engine::Vec2 PointOf(const engine::GameObject& object, engine::Vec2 worldOffset) {
@@ -116,18 +122,12 @@ std::string ContainerOnRack() {
 
 int ScoopsOnRack() {
     const IceCreamRackObject* rack = Rack();
-    int n = 0;
-    if (rack)
-        for (const auto& scoop : rack->iceCreamObject_List) n += scoop ? 1 : 0;
-    return n;
+    return rack ? LiveCount(rack->iceCreamObject_List) : 0;
 }
 
 int SpoonsOnRack() {
     const IceCreamRackObject* rack = Rack();
-    int n = 0;
-    if (rack)
-        for (const auto& spoon : rack->spoonObject_List) n += spoon ? 1 : 0;
-    return n;
+    return rack ? LiveCount(rack->spoonObject_List) : 0;
 }
 
 bool Busy() {

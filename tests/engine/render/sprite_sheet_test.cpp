@@ -138,6 +138,15 @@ void WriteCut(const std::filesystem::path& png, int index, PictureLevel level, i
     WriteQoi(file, w, h, pixels.data());
 }
 
+// A red 40x40 PNG whose full-size cut is green and every smaller cut blue, so the screen
+// tells which one is drawn.
+void WriteGreenAtFullSize(const std::filesystem::path& png) {
+    WritePng(png, 40, 40, {{{0, 0, 40, 40}, kRed}});
+    for (const PictureLevel level : kPictureLevels)
+        WriteCut(png, 0, level, level.Side(40), level.Side(40),
+                 level == kFullLevel ? kGreen : kBlue);
+}
+
 // The smallest rectangle of `within` (screen pixels from the top left) holding every pixel
 // that is not black: where a sprite was drawn.
 SDL_Rect DrawnIn(const Bitmap& screen, SDL_Rect within) {
@@ -200,10 +209,7 @@ TEST_F(SpriteSheets, AScaledSpriteAcrossTheEdgesDrawsInPlace) {
 // bounce a little larger keeps the cut it has.
 TEST_F(SpriteSheets, DrawnMuchLargerAPictureIsDecodedFinerForTheNextFrame) {
     const auto png = assets.root() / "Resources" / "Q" / "zoom.png";
-    WritePng(png, 40, 40, {{{0, 0, 40, 40}, kRed}});
-    for (const PictureLevel level : kPictureLevels)
-        WriteCut(png, 0, level, level.Side(40), level.Side(40),
-                 level == kFullLevel ? kGreen : kBlue);
+    WriteGreenAtFullSize(png);
     Camera* camera = AddCamera({}, 1);
     const auto* r = AddSprite("Q/zoom");
     const Texture& texture = *r->sprite->texture();
@@ -253,10 +259,7 @@ TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
 // are decoded again from the full-size cut.
 TEST_F(SpriteSheets, AGrownWindowDecodesItsPicturesAgainAtItsScale) {
     const auto png = assets.root() / "Resources" / "Q" / "grow.png";
-    WritePng(png, 40, 40, {{{0, 0, 40, 40}, kRed}});
-    for (const PictureLevel level : kPictureLevels)
-        WriteCut(png, 0, level, level.Side(40), level.Side(40),
-                 level == kFullLevel ? kGreen : kBlue);
+    WriteGreenAtFullSize(png);
     SDL_SetWindowSize(runtime.render().window(), 960, 540);
     runtime.Frame();
     AddCamera({}, 5.4f);  // the stages' camera: the art at its size on a 1080-pixel screen
