@@ -56,9 +56,11 @@ private:
 
     void OnlyKeys(const json& object, const std::string& where,
                   std::initializer_list<const char*> keys) const {
-        for (const auto& [key, value] : object.items())
+        for (const auto& item : object.items()) {
+            const std::string& key = item.key();
             if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
                 Fail(where, "unknown key '" + key + "'");
+        }
     }
 
     static const json* Optional(const json& object, const char* key) {

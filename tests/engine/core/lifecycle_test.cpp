@@ -83,7 +83,7 @@ TEST_F(Lifecycle, CallbacksRunInFrameOrder) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(events.back(), "r.OnDestroy");
     EXPECT_EQ(events[events.size() - 2], "r.OnDisable");
-    EXPECT_THROW(ref->label, MissingReference);
+    EXPECT_THROW((void)ref->label, MissingReference);
 }
 
 TEST_F(Lifecycle, InactiveObjectsWakeWhenActivated) {

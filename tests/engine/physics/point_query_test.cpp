@@ -232,7 +232,7 @@ TEST_F(PointQuery, DestroyedAtTheEndOfTheFrame) {
     runtime.Frame();
     EXPECT_FALSE(box);
     EXPECT_FALSE(circle);
-    EXPECT_THROW(box->size, MissingReference);
+    EXPECT_THROW((void)box->size, MissingReference);
     EXPECT_EQ(NamesAt({0, 0}), Names{});
 }
 
