@@ -1,10 +1,12 @@
 #include "engine/render/SpriteSheet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentFile.h"
+#include "engine/content/JsonNumbers.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
@@ -43,7 +45,7 @@ std::vector<Sprite> ReadAtlas(const std::string& sheetPath, const std::filesyste
     RenderSystem& render = Runtime::Current().render();
 
     const auto ppu = atlas.find("pixelsPerUnit");
-    if (ppu == atlas.end() || !ppu->is_number() || ppu->get<float>() <= 0)
+    if (ppu == atlas.end() || !IsFloat(*ppu) || ppu->get<float>() <= 0)
         throw fail("\"pixelsPerUnit\" must be a positive number");
     const float pixelsPerUnit = ppu->get<float>();
 
@@ -66,20 +68,20 @@ std::vector<Sprite> ReadAtlas(const std::string& sheetPath, const std::filesyste
 
         const auto rect = s.find("rect");
         if (rect == s.end() || !rect->is_array() || rect->size() != 4 ||
-            !std::all_of(rect->begin(), rect->end(),
-                         [](const json& v) { return v.is_number_integer(); }))
+            !std::all_of(rect->begin(), rect->end(), [](const json& v) { return IsInt(v); }))
             throw fail(where + ": \"rect\" must be [x, y, width, height] in whole pixels");
         const SDL_Rect r{(*rect)[0].get<int>(), (*rect)[1].get<int>(), (*rect)[2].get<int>(),
                          (*rect)[3].get<int>()};
-        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > imageSize.width ||
-            r.y + r.h > imageSize.height)
+        // In 64 bits: a corner near the int limit must not wrap round into the picture.
+        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 ||
+            std::int64_t{r.x} + r.w > imageSize.width || std::int64_t{r.y} + r.h > imageSize.height)
             throw fail(where + ": rect " + rect->dump() + " is not inside the " +
                        std::to_string(imageSize.width) + "x" + std::to_string(imageSize.height) +
                        " image");
 
         const auto pivot = s.find("pivot");
         if (pivot == s.end() || !pivot->is_array() || pivot->size() != 2 ||
-            !(*pivot)[0].is_number() || !(*pivot)[1].is_number())
+            !IsFloat((*pivot)[0]) || !IsFloat((*pivot)[1]))
             throw fail(where + ": \"pivot\" must be [x, y], normalised from the bottom left");
 
         std::string path = sheetPath + "#" + name->get<std::string>();

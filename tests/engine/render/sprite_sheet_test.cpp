@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <map>
 
 #include "RenderFixture.h"
 #include "engine/content/ContentError.h"
@@ -285,6 +287,14 @@ TEST_F(SpriteSheets, BrokenSheetsNameTheFileAndTheFault) {
     WriteText(res / "escape.atlas.json", R"({"image": "../../secret.png", "pixelsPerUnit": 100,
         "sprites": [{"name": "a", "rect": [0, 0, 1, 1], "pivot": [0.5, 0.5]}]})");
     WriteText(res / "corrupt.png", "not a png");
+    // Corners near the int limit, which wrap round into the image when added in int.
+    for (const auto& [name, rect] : std::map<std::string, std::string>{
+             {"xwrap", "[2147483000, 2, 700, 176]"},
+             {"ywrap", "[2, 2147483000, 10, 700]"},
+             {"toolong", "[4294967297, 0, 1, 1]"}})
+        WriteText(res / (name + ".atlas.json"),
+                  R"({"image": "img.png", "pixelsPerUnit": 100, "sprites": [{"name": "a", "rect": )" +
+                      rect + R"(, "pivot": [0.5, 0.5]}]})");
 
     const struct {
         const char* path;
@@ -297,6 +307,9 @@ TEST_F(SpriteSheets, BrokenSheetsNameTheFileAndTheFault) {
         {"Bad/noimage#a", {"noimage.atlas.json", "Resources/Bad/gone.png", "no such image"}},
         {"Bad/escape#a", {"escape.atlas.json", "beside the atlas"}},
         {"Bad/corrupt", {"corrupt.png", "cannot read the image"}},
+        {"Bad/xwrap#a", {"xwrap.atlas.json", "'a'", "not inside the 20x20 image"}},
+        {"Bad/ywrap#a", {"ywrap.atlas.json", "'a'", "not inside the 20x20 image"}},
+        {"Bad/toolong#a", {"toolong.atlas.json", "'a'", "in whole pixels"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
