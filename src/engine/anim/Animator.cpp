@@ -216,17 +216,24 @@ void Animator::FireEvents(const AnimatorState& state, double from, double to, bo
     const auto& events = clip.events();
     if (events.empty()) return;
     // Event e happens at e.time + k * length in loop k; a clip that does not loop has loop 0 only.
+    // Loops are counted in double (a tiny clip passes more than a long holds), and a frame
+    // fires only the last few loops it passed: a clip far shorter than a frame would
+    // otherwise call its events millions of times.
     const double length = clip.length();
-    const long firstLoop = clip.loop() ? static_cast<long>(std::floor(from / length)) : 0;
-    const long lastLoop = clip.loop() ? static_cast<long>(std::floor(to / length)) : 0;
+    const double firstLoop = clip.loop() ? std::floor(from / length) : 0;
+    const double lastLoop = clip.loop() ? std::floor(to / length) : 0;
+    const double loops = std::min(lastLoop - firstLoop + 1, static_cast<double>(kMostLoopsAFrame));
+    if (!(loops >= 1)) return;
     const unsigned generation = generation_;
-    for (long k = firstLoop; k <= lastLoop; ++k)
+    for (int n = static_cast<int>(loops) - 1; n >= 0; --n) {
+        const double k = lastLoop - n;
         for (std::size_t i = 0; i < events.size(); ++i) {
-            const double at = static_cast<double>(k) * length + events[i].time;
+            const double at = k * length + events[i].time;
             if (at > to || at < from || (at == from && !includeFrom)) continue;
             SendEvent(state, i);
             if (generation_ != generation || !isActiveAndEnabled()) return;
         }
+    }
 }
 
 void Animator::SendEvent(const AnimatorState& state, std::size_t eventIndex) {

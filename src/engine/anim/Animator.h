@@ -80,6 +80,8 @@ private:
     void StartState(int state, float normalizedTime);
     void Apply(const AnimatorState& state, double clipTime);
     void FireEvents(const AnimatorState& state, double from, double to, bool includeFrom);
+    // A looping clip's events fire in at most this many of the loops one advance passes.
+    static constexpr int kMostLoopsAFrame = 4;
     void SendEvent(const AnimatorState& state, std::size_t eventIndex);
 
     std::shared_ptr<AnimatorController> controller_;

@@ -63,6 +63,22 @@ TEST_F(AnimatorEvents, LoopingClipFiresItsEventsOncePerLoop) {
                                      "OnTick@69"));
 }
 
+// Loops far shorter than a frame (1e-9 s, and 1e-30 s, past what a long counts) fire their
+// events a few times a frame, not millions, and play goes on.
+TEST_F(AnimatorEvents, ALoopFarShorterThanAFrameFiresAFewTimesAFrame) {
+    auto c = MakeCustomer();
+    c.animator->SetController(AnimatorController::Load("Tiny"));
+    for (const char* state : {"Nano", "Pico"}) {
+        SCOPED_TRACE(state);
+        c.animator->Play(state, -1, 0);
+        journal.clear();
+        Frames(3);
+        EXPECT_GE(journal.size(), 3u);
+        EXPECT_LE(journal.size(), 3u * 4u);
+        EXPECT_TRUE(c.state().IsName(state));
+    }
+}
+
 TEST_F(AnimatorEvents, ReachEveryComponentWithTheOperationEnabledOrNot) {
     auto c = MakeCustomer();
     c.root->AddComponent<Listener>()->label = "b:";
