@@ -80,9 +80,53 @@ ImageSize QoiSize(const std::filesystem::path& file, const std::vector<char>& by
     return {static_cast<int>(w), static_cast<int>(h)};
 }
 
-DecodedImage DecodeQoi(const std::filesystem::path& file) {
+// qoi_decode fills whatever its chunks leave uncovered with the last pixel, so a cut cut
+// short, or a header claiming more than its data holds, would pass as a picture: walk the
+// chunks first and ask for every pixel before the end marker.
+void CheckQoiCovers(const std::filesystem::path& file, const std::vector<char>& bytes,
+                    ImageSize size) {
+    constexpr std::size_t kEndMarkerSize = 8;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t end = bytes.size() >= kQoiHeaderSize + kEndMarkerSize
+                                ? bytes.size() - kEndMarkerSize
+                                : kQoiHeaderSize;
+    const std::uint64_t pixels = static_cast<std::uint64_t>(size.width) * size.height;
+    std::uint64_t covered = 0;
+    std::size_t at = kQoiHeaderSize;
+    while (covered < pixels && at < end) {
+        const unsigned char op = b[at];
+        if (op == 0xfe) {  // RGB
+            at += 4;
+        } else if (op == 0xff) {  // RGBA
+            at += 5;
+        } else if ((op & 0xc0) == 0xc0) {  // a run of 1 to 62
+            covered += (op & 0x3f);
+            at += 1;
+        } else if ((op & 0xc0) == 0x80) {  // LUMA
+            at += 2;
+        } else {  // INDEX, DIFF
+            at += 1;
+        }
+        ++covered;
+    }
+    if (covered < pixels || at > end)
+        throw Unreadable(file, "the QOI data ends before its " + std::to_string(size.width) +
+                                   "x" + std::to_string(size.height) + " pixels do");
+}
+
+void CheckSize(const std::filesystem::path& file, ImageSize size, ImageSize expected) {
+    if (size.width != expected.width || size.height != expected.height)
+        throw Unreadable(file, "it is " + std::to_string(size.width) + "x" +
+                                   std::to_string(size.height) + ", not " +
+                                   std::to_string(expected.width) + "x" +
+                                   std::to_string(expected.height));
+}
+
+DecodedImage DecodeQoi(const std::filesystem::path& file, const ImageSize* expected) {
     const std::vector<char> bytes = ReadBytes(file);
     DecodedImage image{QoiSize(file, bytes)};
+    if (expected) CheckSize(file, image.size, *expected);
+    CheckQoiCovers(file, bytes, image.size);
     qoi_desc desc{};
     image.pixels.reset(static_cast<std::uint8_t*>(
         qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &desc, 4)));
@@ -93,8 +137,8 @@ DecodedImage DecodeQoi(const std::filesystem::path& file) {
 void DecodeQoiInto(const std::filesystem::path& file, ImageSize expected, std::uint8_t* rgba) {
     const std::vector<char> bytes = ReadBytes(file);
     const ImageSize size = QoiSize(file, bytes);
-    if (size.width != expected.width || size.height != expected.height)
-        throw Unreadable(file, "the file changed while the game ran");
+    CheckSize(file, size, expected);
+    CheckQoiCovers(file, bytes, size);
     qoiTarget = rgba;
     qoiTargetSize = static_cast<std::size_t>(size.width) * size.height * 4;
     qoi_desc desc{};
@@ -125,11 +169,12 @@ ImageSize PngSize(spng_ctx* ctx, const std::filesystem::path& file) {
     return {static_cast<int>(ihdr.width), static_cast<int>(ihdr.height)};
 }
 
-DecodedImage DecodePng(const std::filesystem::path& file) {
+DecodedImage DecodePng(const std::filesystem::path& file, const ImageSize* expected) {
     const std::vector<char> bytes = ReadBytes(file);
     const ContextPtr ctx = NewContext(file);
     Check(spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size()), file);
     DecodedImage image{PngSize(ctx.get(), file)};
+    if (expected) CheckSize(file, image.size, *expected);
     std::size_t length = 0;
     Check(spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &length), file);
     image.pixels.reset(static_cast<std::uint8_t*>(std::malloc(length)));
@@ -145,8 +190,7 @@ void DecodePngInto(const std::filesystem::path& file, ImageSize expected, std::u
     const ContextPtr ctx = NewContext(file);
     Check(spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size()), file);
     const ImageSize size = PngSize(ctx.get(), file);
-    if (size.width != expected.width || size.height != expected.height)
-        throw Unreadable(file, "the file changed while the game ran");
+    CheckSize(file, size, expected);
     const std::size_t length = static_cast<std::size_t>(size.width) * size.height * 4;
     Check(spng_decode_image(ctx.get(), rgba, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS), file);
 }
@@ -163,7 +207,11 @@ ImageSize ReadImageSize(const std::filesystem::path& file) {
 }
 
 DecodedImage DecodeImage(const std::filesystem::path& file) {
-    return IsQoi(file) ? DecodeQoi(file) : DecodePng(file);
+    return IsQoi(file) ? DecodeQoi(file, nullptr) : DecodePng(file, nullptr);
+}
+
+DecodedImage DecodeImage(const std::filesystem::path& file, ImageSize size) {
+    return IsQoi(file) ? DecodeQoi(file, &size) : DecodePng(file, &size);
 }
 
 void DecodeImageInto(const std::filesystem::path& file, ImageSize size, std::uint8_t* rgba) {

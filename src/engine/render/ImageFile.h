@@ -25,9 +25,11 @@ struct DecodedImage {
 };
 // The whole picture, transparency applied, in the one buffer the decoder made.
 DecodedImage DecodeImage(const std::filesystem::path& file);
-// The same into `rgba`, which holds `size` (as read from the header) of packed RGBA rows:
-// a texture's own memory, so no second copy of a large picture is ever made. Throws as
-// above, also when the file's size is not `size`.
+// The same, but throwing as above before anything is decoded when the file's size is not
+// `size` (a cut must be the size its atlas gives).
+DecodedImage DecodeImage(const std::filesystem::path& file, ImageSize size);
+// The same into `rgba`, which holds `size` of packed RGBA rows: a texture's own memory, so
+// no second copy of a large picture is ever made.
 void DecodeImageInto(const std::filesystem::path& file, ImageSize size, std::uint8_t* rgba);
 
 // Writes rows of 8-bit RGBA pixels, top row first, as a QOI file; throws std::runtime_error

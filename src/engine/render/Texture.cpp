@@ -155,10 +155,7 @@ struct Texture::Job {
                 if (locked) {
                     DecodeImageInto(file, size, locked);
                 } else {
-                    image = DecodeImage(file);
-                    if (image.size.width != size.width || image.size.height != size.height)
-                        throw ContentError(file.string(),
-                                           "cannot read the image: it changed meanwhile");
+                    image = DecodeImage(file, size);
                 }
             } else {
                 CutFromSheet();
@@ -172,9 +169,7 @@ struct Texture::Job {
     // No current cut: the picture's part of its whole PNG.
     void CutFromSheet() {
         const PictureFile& source = *texture->image_;
-        const DecodedImage sheet = DecodeImage(file);
-        if (sheet.size.width != source.size.width || sheet.size.height != source.size.height)
-            throw ContentError(file.string(), "cannot read the image: it changed meanwhile");
+        const DecodedImage sheet = DecodeImage(file, source.size);
         std::uint8_t* into = locked;
         if (!into) {
             image.size = size;

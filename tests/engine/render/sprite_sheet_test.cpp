@@ -236,12 +236,26 @@ TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
     WritePng(res / "truncated.png", 20, 20, {{{0, 0, 20, 20}, kRed}});
     std::filesystem::resize_file(res / "truncated.png",
                                  std::filesystem::file_size(res / "truncated.png") - 20);
-    // A cut with a QOI header of 20x20 and no pixels, beside a whole PNG.
-    WritePng(res / "headonly.png", 20, 20, {{{0, 0, 20, 20}, kRed}});
-    WriteText(CutFile(res / "headonly.png", 0, kFullLevel),
-              std::string("qoif\0\0\0\x14\0\0\0\x14\x04\0", 14));
+    // Cuts beside whole 20x20 PNGs: a QOI header of 20x20 and no pixels; a header claiming
+    // 16384x16384 and the end marker (22 bytes); a cut of many colours cut short after 40 bytes.
+    const std::string endMarker("\0\0\0\0\0\0\0\x01", 8);
+    const std::map<std::string, std::string> cuts{
+        {"headonly", std::string("qoif\0\0\0\x14\0\0\0\x14\x04\0", 14)},
+        {"huge", std::string("qoif\0\0\x40\0\0\0\x40\0\x04\0", 14) + endMarker}};
+    for (const auto& [name, bytes] : cuts) {
+        WritePng(res / (name + ".png"), 20, 20, {{{0, 0, 20, 20}, kRed}});
+        WriteText(CutFile(res / (name + ".png"), 0, kFullLevel), bytes);
+    }
+    WritePng(res / "short.png", 20, 20, {{{0, 0, 20, 20}, kRed}});
+    std::vector<std::uint8_t> noise;
+    for (int i = 0; i < 20 * 20; ++i)
+        noise.insert(noise.end(), {std::uint8_t(i * 37), std::uint8_t(i * 11), std::uint8_t(i), 255});
+    const auto shortCut = CutFile(res / "short.png", 0, kFullLevel);
+    std::filesystem::create_directories(shortCut.parent_path());
+    WriteQoi(shortCut, 20, 20, noise.data());
+    std::filesystem::resize_file(shortCut, 40);
     AddCamera();
-    for (const char* name : {"truncated", "headonly"}) {
+    for (const char* name : {"truncated", "headonly", "huge", "short"}) {
         SCOPED_TRACE(name);
         const auto* r = AddSprite(std::string("Bad/") + name);
         EXPECT_EQ(r->sprite->rect().w, 20);
