@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FilledContainer.h"
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -32,26 +33,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A filled container: it follows the finger and, released over a customer's serving area,
-// hands itself over as the making's containers do.
-class FilledContainer : public DragDropObjectBase {
-public:
-    std::shared_ptr<OrderData> order;
-    bool sold = false;
-
-    void InteractionPlay() override {
-        if (auto world = TaviAPI::InputAPI::ScreenToWorld(TaviAPI::InputAPI::GetInputPos(0)))
-            transform().SetPosition({world->x, world->y, 0});
-    }
-    void InteractionEnd() override {
-        DragDropObjectBase::InteractionEnd();
-        const auto* input = TaviSingleton::FindInstance<InputManager>();
-        const auto hit =
-            TaviAPI::InputAPI::SearchHitWithVec2(input->GetInputPos(), "IceCream_Sell");
-        auto* buyer = hit ? hit.collider->gameObject().GetComponent<BuyObject>() : nullptr;
-        sold = buyer && buyer->BuyIceCream(&gameObject(), order);
-    }
-};
+using app_test::FilledContainer;
 
 class ShopFloor : public ::testing::Test {
 protected:
