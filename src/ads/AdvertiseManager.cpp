@@ -116,6 +116,11 @@ bool AdvertiseManager::CheckADFunction(const Callback& cb) {
 }
 
 bool AdvertiseManager::Gate(const Callback& cb) {
+    if (AdvertiseDoneCallback) {
+        // An ad is up already: the newest transition waits for it, no second ad.
+        AdvertiseDoneCallback = cb;
+        return true;
+    }
     if (tempAdPassTicket > 0) {
         --tempAdPassTicket;
         cb();
@@ -142,7 +147,7 @@ bool AdvertiseManager::ShowAd() {
     }
     if (AdNetworkIndex >= adNetworks.size()) AdNetworkIndex = 0;
     ads.ShowInterstitial(adNetworks[AdNetworkIndex], kPlacement);
-    StopAllCoroutines();
+    StopRoutines();
     AdNetworkIndex = (AdNetworkIndex + 1) % static_cast<unsigned>(adNetworks.size());
     // After the show, so the preload asks for the next ad.
     AdCoolRoutine = StartCoroutine(ADCoolRoutine());
@@ -169,7 +174,7 @@ void AdvertiseManager::ActiveOnAD() {
 }
 
 void AdvertiseManager::StartADCool() {
-    StopAllCoroutines();
+    StopRoutines();
     AdCoolRoutine = StartCoroutine(ADCoolRoutine());
 }
 
@@ -192,9 +197,9 @@ void AdvertiseManager::OnRewardedCompleted() {
 }
 
 void AdvertiseManager::OnRewardedSkipped() {
-    if (!AdvertiseDoneCallback) return;
-    const Callback waiting = *AdvertiseDoneCallback;
-    if (!Gate(waiting)) AdvertiseDoneCallback.reset();
+    // The skipped ad has ended: its transition asks the gate afresh.
+    auto waiting = std::exchange(AdvertiseDoneCallback, std::nullopt);
+    if (waiting && !Gate(*waiting)) AdvertiseDoneCallback.reset();
 }
 
 void AdvertiseManager::RunDoneCallback() {
@@ -223,7 +228,16 @@ bool AdvertiseManager::AnyPopupActive() const {
 
 void AdvertiseManager::ShowNotice(engine::GameObject* notice) {
     notice->SetActive(true);
+    fadingNotices_.emplace_back(notice);
     StartCoroutine(NoticePopupRoutine(1.0f, notice));
+}
+
+void AdvertiseManager::StopRoutines() {
+    StopAllCoroutines();
+    // A notice whose fade was stopped would stay up for good and hold the back key's
+    // "press again" open: it goes with its fade.
+    for (auto& notice : std::exchange(fadingNotices_, {}))
+        if (engine::GameObject* go = notice.get()) go->SetActive(false);
 }
 
 void AdvertiseManager::OnExitPopup() {
@@ -279,6 +293,7 @@ engine::Routine AdvertiseManager::NoticePopupRoutine(float second,
         co_await TaviAPI::CoroutineAPI::WaitForEndOfFrame();
     }
     if (target) target->SetActive(false);
+    std::erase(fadingNotices_, target);
 }
 
 void AdvertiseManager::OnErrorPopupHide() {

@@ -86,10 +86,13 @@ private:
     // Closes the first open popup other than `except`; true when one was closed.
     bool CloseOpenPopup(const engine::GameObject* except);
     void ShowNotice(engine::GameObject* notice);
+    // Stops every routine; a notice fading out goes with its fade.
+    void StopRoutines();
     engine::Routine ADCoolRoutine();
     engine::Routine NoticePopupRoutine(float second, engine::Ref<engine::GameObject> target);
 
     // The facade subscribed to, and the subscriptions there.
     engine::Ads* subscribedTo_ = nullptr;
     std::vector<int> subscriptions_;
+    std::vector<engine::Ref<engine::GameObject>> fadingNotices_;
 };

@@ -162,13 +162,17 @@ void IceCreamContainer_TouchableObject::SellIceCream() {
     // Whatever happens to the sale, the lock is let go.
     if (customers) customers->isBuying = false;
     if (!setPosition || !target_GameObject || !customerBuyOjbect) return;
+    auto* container = GetComponent<IceCreamContainer_DraggableObject>();
     try {
-        if (auto* container = GetComponent<IceCreamContainer_DraggableObject>())
-            container->SetSpritesLayer("Default");
-        // A refused container is back on the rack (the mover returns it), still recorded.
-        if (customerBuyOjbect->BuyIceCream(&gameObject(), orderData) && customers)
-            customers->SetCraftOrderData(nullptr);
+        if (container) container->SetSpritesLayer("Default");
+        if (customerBuyOjbect->BuyIceCream(&gameObject(), orderData)) {
+            if (customers) customers->SetCraftOrderData(nullptr);
+            return;
+        }
     } catch (const std::exception& e) {
         TaviDebugger::Log(e.what());
     }
+    // A refused container is back on the rack (the mover returns it), still recorded, and
+    // drawn on the rack's layer again.
+    if (container) container->SetSpritesLayer("Upside_Object");
 }

@@ -116,6 +116,22 @@ engine::GameObject* IceCreamRackObject::AddIceCream(
     return scoop;
 }
 
+void IceCreamRackObject::CopyToppings(const engine::GameObject& from, engine::GameObject& to) {
+    // The toppings are the scoop's children; a copied scoop carries copies of them.
+    auto* objects = TaviSingleton::FindInstance<ObjectManager>();
+    if (!objects) return;
+    const engine::Transform& source = from.transform();
+    for (int c = 0; c < source.childCount(); ++c) {
+        const engine::Transform* child = source.GetChild(c);
+        if (!child || child->gameObject().activeSelf() == false) continue;
+        engine::GameObject* copy = objects->CreateGameObject(&child->gameObject(), &to.transform(),
+                                                             false);
+        if (!copy) continue;
+        copy->transform().SetLocalPosition(child->localPosition());
+        copy->SetLayer(to.layer());
+    }
+}
+
 engine::Routine IceCreamRackObject::DelayToDestroy(engine::Ref<engine::GameObject> target,
                                                    float delayTime) {
     co_await TaviAPI::CoroutineAPI::WaitForSeconds(delayTime);
@@ -148,14 +164,19 @@ bool IceCreamRackObject::AddSpoon(engine::GameObject* spoonObject) {
 
 void IceCreamRackObject::PastIceCream(const IceCreamRackObject& copy_iceCreamRack,
                                       const std::string& layerName) {
-    // The source may be this rack; take its list before emptying ours.
+    // The source may be this rack; take its lists before emptying ours.
     const auto source = copy_iceCreamRack.iceCreamData_List;
+    const auto sourceScoops = copy_iceCreamRack.iceCreamObject_List;
     for (const auto& scoop : iceCreamObject_List)
         if (scoop) making::Retire(*scoop);
     iceCreamObject_List.clear();
     iceCreamData_List.clear();
     orderData->iceCreamList.clear();
-    for (const auto& record : source)
-        if (engine::GameObject* scoop = AddIceCream(record, layerName)) scoop->SetActive(true);
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        engine::GameObject* scoop = AddIceCream(source[i], layerName);
+        if (!scoop) continue;
+        scoop->SetActive(true);
+        if (i < sourceScoops.size() && sourceScoops[i]) CopyToppings(*sourceScoops[i], *scoop);
+    }
     if (iceCreamContainer_) Publish();
 }

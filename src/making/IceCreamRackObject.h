@@ -62,6 +62,7 @@ public:
 private:
     void RemoveIceCreamContainer();
     void Publish();
+    static void CopyToppings(const engine::GameObject& from, engine::GameObject& to);
     engine::Routine DelayToDestroy(engine::Ref<engine::GameObject> target, float delayTime);
 
     engine::Ref<engine::GameObject> iceCreamContainer_;

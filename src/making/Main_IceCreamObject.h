@@ -14,7 +14,7 @@
 class IceCream_InteractionObject;
 
 // The craft popup's large tub: shows the flavour chosen last; a tap hands it to the tool
-// selected last.
+// selected last. Until a flavour button is tapped, the flavour it shows is the chosen one.
 class Main_IceCreamObject : public TouchObjectBase {
 public:
     engine::Ref<engine::SpriteRenderer> bucketRenderer;
@@ -34,4 +34,7 @@ public:
 
     void InteractionBegin() override;
     void Reflect(engine::Fields& f) override;
+
+protected:
+    void OnEnable() override;
 };

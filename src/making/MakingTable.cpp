@@ -2,6 +2,7 @@
 
 #include "framework/TaviSingleton.h"
 #include "input/InputManager.h"
+#include "making/MakingCommon.h"
 #include "objects/ObjectManager.h"
 #include "shop/CustomerManager.h"
 
@@ -24,6 +25,11 @@ void MakingTableSwitch::ActiveScript() {
         if (o) o->SetActive(false);
     for (const auto& o : show)
         if (o) o->SetActive(true);
+}
+
+void MakingTableSwitch::InteractionBegin() {
+    if (making::IsWorking()) return;
+    ActiveScript();
 }
 
 void MakingTableSwitch::Reflect(engine::Fields& f) {

@@ -15,14 +15,15 @@ protected:
 };
 
 // The making table's stand-in for the screens' object switches: "ActiveScript", or a tap on
-// it, shows the objects in `show` and hides those in `hide`.
+// it, shows the objects in `show` and hides those in `hide`. A tap is refused while the shop
+// works (a scoop, a topping or a sale under way), so the craft popup never opens over it.
 class MakingTableSwitch : public TouchObjectBase {
 public:
     std::vector<engine::Ref<engine::GameObject>> show;
     std::vector<engine::Ref<engine::GameObject>> hide;
 
     void ActiveScript();
-    void InteractionBegin() override { ActiveScript(); }
+    void InteractionBegin() override;
     void Reflect(engine::Fields& f) override;
     void Methods(engine::MethodTable& m) override;
 };

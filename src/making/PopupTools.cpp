@@ -32,6 +32,25 @@ engine::Vec2 Main_IceCreamObject::GetPopupIceCreamLocalPos(int index) const {
     return iceCreamLocalPosList[static_cast<std::size_t>(index)];
 }
 
+void Main_IceCreamObject::OnEnable() {
+    TouchObjectBase::OnEnable();
+    if (iceCreamDataObject || !IceCreamRenderer) return;
+    // The flavour button whose picture the tub shows, else the first one beside it.
+    engine::Transform* popup = transform().parent();
+    if (!popup) return;
+    PopupIceCream_TouchObject* shown = nullptr;
+    for (int i = 0; i < popup->childCount(); ++i) {
+        auto* button = popup->GetChild(i)->gameObject().GetComponent<PopupIceCream_TouchObject>();
+        if (!button || !button->iceCreamRenderer) continue;
+        if (!shown || button->iceCreamRenderer->sprite == IceCreamRenderer->sprite) shown = button;
+        if (button->iceCreamRenderer->sprite == IceCreamRenderer->sprite) break;
+    }
+    if (!shown) return;
+    if (auto* flavour = shown->GetComponent<IceCream_InteractionObject>())
+        SetSprite(bucketRenderer ? bucketRenderer->sprite : nullptr, IceCreamRenderer->sprite,
+                  flavour);
+}
+
 void Main_IceCreamObject::InteractionBegin() {
     if (popupIceCreamTool) popupIceCreamTool->ScoopUpIceCream(iceCreamDataObject.get());
 }

@@ -7,6 +7,8 @@
 #include "framework/CoroutineAPI.h"
 #include "framework/ObjectAPI.h"
 #include "framework/TaviSingleton.h"
+#include "engine/render/SpriteRenderer.h"
+#include "making/IceCreamContainer.h"
 #include "making/IceCreamRackObject.h"
 #include "shop/CustomerBase.h"
 #include "shop/CustomerManager.h"
@@ -17,6 +19,19 @@
 
 namespace {
 constexpr float kLeaveSpeedFactor = 1.8f;
+// What a customer holds is drawn over the counter and everything standing on it (the tubs,
+// the dispensers up to the syrup bottle at 190).
+constexpr const char* kHeldLayer = "Upside_Object";
+constexpr int kHeldOrderRaise = 200;
+
+void HoldOverTheCounter(engine::GameObject& served) {
+    if (auto* container = served.GetComponent<IceCreamContainer_DraggableObject>())
+        container->SetSpritesLayer(kHeldLayer);
+    for (auto* renderer : served.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        renderer->sortingLayerName = kHeldLayer;
+        renderer->sortingOrder += kHeldOrderRaise;
+    }
+}
 
 CustomerManager* Customers() { return TaviSingleton::FindInstance<CustomerManager>(); }
 
@@ -82,6 +97,7 @@ bool BuyObject::BuyIceCream(engine::GameObject* served, std::shared_ptr<OrderDat
     socket.SetLocalPosition(
         GeticeCreamSocket_LocalPosition(container, std::stoi(customerBase->customerData_Index)));
     served->transform().SetLocalPosition(GeticeCream_LocalPosition(container));
+    HoldOverTheCounter(*served);
     gameObject().SetTag("Untagged");
     customerBase->gameObject().SetTag("Customer_Complete");
     if (engine::Transform* holder = socket.parent()) holder->gameObject().SetActive(true);

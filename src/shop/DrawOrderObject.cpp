@@ -21,9 +21,20 @@ void DrawOrderObject::DrawOrder(std::shared_ptr<OrderData> order) {
     container_SpriteRenderer->transform().SetLocalPosition({at.x, at.y, 0});
     container_SpriteRenderer->sprite = containerSprites.at(picture);
 
-    // The craft popup draws a new order over the last one: clear what this one lacks.
-    for (const auto& scoop : iceCream_SpriteRenderers)
-        if (scoop) scoop->sprite.reset();
+    // The craft popup draws a new order over the last one: clear what this one lacks, and
+    // put back the scale and order the last one changed.
+    if (scoopLooks_.empty())
+        for (const auto& scoop : iceCream_SpriteRenderers)
+            scoopLooks_.push_back(scoop ? ScoopLook{scoop->transform().localScale(),
+                                                    scoop->sortingOrder}
+                                        : ScoopLook{});
+    for (std::size_t i = 0; i < iceCream_SpriteRenderers.size(); ++i) {
+        engine::SpriteRenderer* scoop = iceCream_SpriteRenderers[i].get();
+        if (!scoop) continue;
+        scoop->sprite.reset();
+        scoop->transform().SetLocalScale(scoopLooks_[i].scale);
+        scoop->sortingOrder = scoopLooks_[i].sortingOrder;
+    }
     for (const auto& spoon : spoon_GameObject)
         if (spoon) spoon->SetActive(false);
 

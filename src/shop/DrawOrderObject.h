@@ -28,4 +28,12 @@ public:
     void DrawOrder(std::shared_ptr<OrderData> order);
 
     void Reflect(engine::Fields& f) override;
+
+private:
+    // Each scoop's own scale and order, as the card was made: every drawing starts from them.
+    struct ScoopLook {
+        engine::Vec3 scale;
+        int sortingOrder = 0;
+    };
+    std::vector<ScoopLook> scoopLooks_;
 };

@@ -1,5 +1,7 @@
 #include "shop/RewardRecovery_Object.h"
 
+#include <algorithm>
+
 #include "data/AudioClipData.h"
 #include "effects/SetPositionSmooth_Object.h"
 #include "framework/TaviGameInstance.h"
@@ -31,5 +33,13 @@ void RewardRecovery_Object::CompleteReward() {
         game->AddScore(reward.rewardCount());
     reward.SetReward(0);
     customers->CoinPurseObject->UpdateScore();
-    if (customers->currentCustomerList().empty()) customers->CoinPurseObject->GameClear();
+    // The list empties when the last customer comes in; a customer still waiting at the
+    // counter has not paid, so the purse celebrates only the last payment.
+    const bool everyonePaid =
+        std::all_of(customers->taviPawnList.begin(), customers->taviPawnList.end(),
+                    [](const engine::Ref<PawnBase>& pawn) {
+                        return !pawn || pawn->gameObject().CompareTag("Customer_Complete");
+                    });
+    if (customers->currentCustomerList().empty() && everyonePaid)
+        customers->CoinPurseObject->GameClear();
 }

@@ -3,11 +3,14 @@
 // container already filled (a fixture) and a rack to sell from.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/FilledContainer.h"
 #include "app/GameTypes.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Types.h"
@@ -32,26 +35,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A filled container: it follows the finger and, released over a customer's serving area,
-// hands itself over as the making's containers do.
-class FilledContainer : public DragDropObjectBase {
-public:
-    std::shared_ptr<OrderData> order;
-    bool sold = false;
-
-    void InteractionPlay() override {
-        if (auto world = TaviAPI::InputAPI::ScreenToWorld(TaviAPI::InputAPI::GetInputPos(0)))
-            transform().SetPosition({world->x, world->y, 0});
-    }
-    void InteractionEnd() override {
-        DragDropObjectBase::InteractionEnd();
-        const auto* input = TaviSingleton::FindInstance<InputManager>();
-        const auto hit =
-            TaviAPI::InputAPI::SearchHitWithVec2(input->GetInputPos(), "IceCream_Sell");
-        auto* buyer = hit ? hit.collider->gameObject().GetComponent<BuyObject>() : nullptr;
-        sold = buyer && buyer->BuyIceCream(&gameObject(), order);
-    }
-};
+using app_test::FilledContainer;
 
 class ShopFloor : public ::testing::Test {
 protected:
@@ -68,7 +52,7 @@ protected:
 
     void SetUp() override {
         TaviGameInstance::beforeStageName.reset();
-        game.LoadScene("Stage1");
+        game.LoadScene(stage);
         game.Step();
         auto* rack = engine::GameObject::Create("IceCreamRack");
         rack->SetTag("IceCreamRack");
@@ -121,6 +105,7 @@ protected:
         return std::make_shared<OrderData>(asked);
     }
 
+    std::string stage = "Stage1";
     engine::testing::Driver game{Options()};
 };
 
@@ -188,6 +173,39 @@ TEST_F(ShopFloor, CustomersAreServedPaidAndTheClearLeavesByTouch) {
     const std::string trace = testing::internal::GetCapturedStdout();
     EXPECT_NE(trace.find("scene StageSelectScene\n"), std::string::npos) << trace;
     EXPECT_EQ(game.runtime().activeScene().name(), "StageSelectScene");
+}
+
+// Five customers: the last one comes in at once when the fourth leaves, so the line-up is
+// empty while the fourth's coin still flies. The purse celebrates the last payment only.
+class FiveCustomers : public ShopFloor {
+protected:
+    FiveCustomers() { stage = "Stage3"; }
+};
+
+TEST_F(FiveCustomers, ThePurseCelebratesTheLastPaymentOnly) {
+    const int lineUp = manager().customerCount;
+    ASSERT_EQ(lineUp, 5);
+    auto* purse = engine::GameObject::FindWithTag("CoinPurse");
+    auto celebrating = [&] {
+        return purse->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
+            "ClearEffect");
+    };
+    int celebratedAt = -1;
+    auto watch = [&](const std::function<bool()>& done) {
+        SecondsUntil([&] {
+            if (celebratedAt < 0 && celebrating()) celebratedAt = Score();
+            return done();
+        });
+    };
+    for (int i = 0; i < lineUp; ++i) {
+        SCOPED_TRACE(i);
+        watch([&] { return Created() > i; });
+        watch([&] { return Buyer(i).orderBox->activeSelf() && !Buyer(i).isMove; });
+        ASSERT_TRUE(DragOnto(i, Asked(i)));
+        watch([&] { return Score() == i + 1; });
+    }
+    watch([&] { return celebratedAt >= 0; });
+    EXPECT_EQ(celebratedAt, lineUp);
 }
 
 }  // namespace

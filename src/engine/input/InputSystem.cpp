@@ -12,12 +12,12 @@ namespace {
 InputSystem& system() { return Runtime::Current().input(); }
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(system().touches().size()); }
+int Input::touchCount() { return static_cast<int>(system().uncoveredTouches().size()); }
 
 Vec2 Input::lastTouchPosition() { return system().lastTouchPosition(); }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = system().touches();
+    const auto& touches = system().uncoveredTouches();
     if (index < 0 || index >= static_cast<int>(touches.size())) return {};
     return touches[index];
 }
@@ -99,8 +99,10 @@ void InputSystem::CancelAll() {
 
 void InputSystem::BeginFrame() {
     backKeyDown_ = std::exchange(backPending_, false);
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    std::erase_if(touches_, [&](const Touch& t) {
+        const bool gone = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        if (gone) std::erase(coveredFingers_, t.fingerId);
+        return gone;
     });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
@@ -147,7 +149,16 @@ void InputSystem::BeginFrame() {
         }
     }
     pending_ = std::move(later);
-    if (!touches_.empty()) lastTouchPosition_ = touches_.front().position;
+    coveredFrame_ = covers_ > 0;
+    uncovered_.clear();
+    for (const Touch& t : touches_) {
+        const bool covered =
+            std::find(coveredFingers_.begin(), coveredFingers_.end(), t.fingerId) !=
+            coveredFingers_.end();
+        if (coveredFrame_ && !covered) coveredFingers_.push_back(t.fingerId);
+        if (!coveredFrame_ && !covered) uncovered_.push_back(t);
+    }
+    if (!uncovered_.empty()) lastTouchPosition_ = uncovered_.front().position;
 }
 
 }  // namespace engine

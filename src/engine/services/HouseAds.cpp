@@ -7,6 +7,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 
@@ -58,12 +59,22 @@ void HouseAds::ShowInterstitial(int network, const std::string& placement) {
 void HouseAdCard::OnEnable() {
     shownFor_ = 0;
     if (GameObject* button = closeButton.get()) button->SetActive(false);
+    if (!covering_) Runtime::Current().input().AddCover();
+    covering_ = true;
+}
+
+void HouseAdCard::OnDisable() {
+    if (covering_) Runtime::Current().input().RemoveCover();
+    covering_ = false;
 }
 
 void HouseAdCard::Update() {
     shownFor_ += Time::unscaledDeltaTime();
     GameObject* button = closeButton.get();
     if (button && !button->activeSelf() && shownFor_ >= closeDelay) button->SetActive(true);
+    // Before its close button shows, the back key cannot end the ad either.
+    if (Runtime::Current().input().coveredBackKeyDown() && button && button->activeSelf())
+        Close();
 }
 
 void HouseAdCard::Close() {

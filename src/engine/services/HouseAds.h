@@ -42,7 +42,9 @@ private:
 };
 
 // The card of a house ad: its close button appears after closeDelay seconds; pressing it
-// (the operation "Close") removes the card and ends the ad.
+// (the operation "Close"), or the back key once it shows, removes the card and ends the ad.
+// While it is up the game underneath gets no touch and no back key, as under a real
+// network's full-screen ad.
 class HouseAdCard final : public Behaviour {
 public:
     Ref<GameObject> closeButton;
@@ -55,11 +57,13 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     float shownFor_ = 0;
     bool closed_ = false;
+    bool covering_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -59,12 +60,14 @@ Graphic* UISystem::Raycast(Vec2 screenPoint) {
 }
 
 void UISystem::ProcessPointer() {
-    if (Input::touchCount() == 0) {
+    // The UI sees the touches under a cover too: the cover's own buttons are UI.
+    const auto& touches = Runtime::Current().input().touches();
+    if (touches.empty()) {
         pointerOverUI_ = false;
         pointer_->Process(nullptr, nullptr);
         return;
     }
-    const Touch touch = Input::GetTouch(0);
+    const Touch touch = touches.front();
     Graphic* hit = Raycast(touch.position);
     pointerOverUI_ = hit != nullptr;
     pointer_->Process(&touch, hit ? &hit->gameObject() : nullptr);

@@ -2,7 +2,9 @@
 // the others never fill, and the card's close button appears after 2 s and ends the ad.
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/services/HouseAds.h"
 #include "engine/testing/Driver.h"
 
@@ -50,6 +52,54 @@ TEST_F(House, TheCardClosesOnlyAfterItsButtonShows) {
     card.Close();
     card.Close();
     EXPECT_EQ(closed, 1);
+}
+
+// What the game underneath sees of the touches and the back key, frame by frame.
+class GameSide : public engine::Behaviour {
+public:
+    int touchedFrames = 0, backKeys = 0;
+
+protected:
+    void Update() override {
+        if (engine::Input::touchCount() > 0) ++touchedFrames;
+        if (engine::Input::GetBackKeyDown()) ++backKeys;
+    }
+};
+
+TEST_F(House, TheCardTakesEveryTouchAndTheBackKeyFromTheGame) {
+    auto& seen = *engine::GameObject::Create("Game")->AddComponent<GameSide>();
+    int closed = 0;
+    ads.Subscribe(Ads::Event::InterstitialCompleted, [&](int, const std::string&) { ++closed; });
+    ads.LoadInterstitial(kHouse, kPlace);
+    game.RunFor(1.0f);
+    game.Tap({300, 300});
+    game.Step();
+    EXPECT_EQ(seen.touchedFrames, 2) << "no card yet: the game has the tap";
+
+    ads.ShowInterstitial(kHouse, kPlace);
+    game.FingerDown({300, 300}, 1);  // held from before the close button shows ...
+    game.Step(2);
+    game.Tap({600, 200});
+    game.PressBack();
+    game.Step(2);
+    EXPECT_EQ(closed, 0) << "the back key waits for the close button";
+    game.RunFor(2.0f);
+    game.PressBack();
+    game.Step(2);
+    EXPECT_EQ(closed, 1) << "once the close button shows, the back key closes the card";
+    EXPECT_EQ(engine::GameObject::Find("HouseAd"), nullptr);
+    game.FingerMove({320, 300}, 1);
+    game.Step(3);
+    game.FingerUp({320, 300}, 1);
+    game.Step(2);
+    EXPECT_EQ(seen.touchedFrames, 2) << "... and stays the card's after it went";
+    EXPECT_EQ(seen.backKeys, 0);
+
+    game.Tap({300, 300});
+    game.PressBack();
+    game.Step(2);
+    EXPECT_EQ(seen.touchedFrames, 4);
+    EXPECT_EQ(seen.backKeys, 1);
 }
 
 TEST_F(House, ShowingWithoutALoadedAdDoesNothing) {

@@ -102,6 +102,22 @@ TEST_F(Ads, OnlyTheFirstPassIsFree) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
+TEST_F(Ads, AGateCallDuringAnAdReplacesTheWaitingTransitionAndShowsNoSecondAd) {
+    MakeManager(0);
+    ads->SetReady(kHouse);
+    std::vector<int> ran;
+    EXPECT_TRUE(AdvertiseManager::CheckADFunction([&] { ran.push_back(1); }));
+    ads->SetReady(kHouse);
+    EXPECT_TRUE(AdvertiseManager::CheckADFunction([&] { ran.push_back(2); }));
+    EXPECT_EQ(ads->shows.size(), 1u);
+    EXPECT_EQ(adCount(), 1);
+    ads->Close();
+    EXPECT_EQ(ran, std::vector<int>{2});
+    // Closed, the gate shows the next ad again.
+    AdvertiseManager::CheckADFunction([&] { ran.push_back(3); });
+    EXPECT_EQ(ads->shows.size(), 2u);
+}
+
 TEST_F(Ads, ASkippedRewardedAdPassesTheGateAgain) {
     MakeManager(0);
     ads->SetReady(kHouse);

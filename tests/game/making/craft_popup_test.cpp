@@ -1,9 +1,16 @@
 // The craft popup: the main rack's ice cream in close-up, scooped with the big tools, and back.
+#include <string>
+#include <vector>
+
 #include "engine/core/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frontend/CraftPopup.h"
 #include "game/making/MakingFixture.h"
 #include "input/InputManager.h"
 #include "making/IceCreamContainer.h"
+#include "making/IceCream_InteractionObject.h"
+#include "making/Main_IceCreamObject.h"
 #include "making/PopupTools.h"
 
 namespace making_test {
@@ -107,6 +114,113 @@ TEST_F(Popup, WithNothingOnTheRackItShowsNoContainerButTakesTheTouches) {
     game.Step(2);
     EXPECT_FALSE(customers().craftOrderData);
     EXPECT_EQ(TaviSingleton::FindInstance<InputManager>()->inputLayer, "Default");
+}
+
+
+// The popup button is refused while the shop works: a scoop on its way, a container flying
+// to the rack, a topping falling. Whatever was under way lands on the main rack, once.
+struct BusyCase {
+    const char* name;
+    const char* tapped;  // what starts the work
+    std::vector<std::string> landed;
+};
+void PrintTo(const BusyCase& c, std::ostream* os) { *os << c.name; }
+
+class PopupWhileBusy : public MakingTable, public ::testing::WithParamInterface<BusyCase> {};
+
+TEST_P(PopupWhileBusy, TheButtonIsRefusedAndNothingIsLost) {
+    const BusyCase& c = GetParam();
+    if (std::string(c.name) != "AContainerFlies") {
+        PutOnRack("Corn");
+        Scoop("Straw");
+        Scoop("Mint");
+    }
+    game.Tap(at(c.tapped));
+    game.Step(2);
+    ASSERT_TRUE(customers().IsWorking());
+    game.Tap(at("OpenCraftPopup"));
+    game.Step(2);
+    EXPECT_EQ(engine::GameObject::Find("CraftPopup"), nullptr);
+    ASSERT_TRUE(ToolsAtRest());
+    EXPECT_EQ(recorded(), c.landed);
+    EXPECT_EQ(rack().iceCreamObject_List.size(), c.landed.size());
+    // At rest, it opens.
+    game.Tap(at("OpenCraftPopup"));
+    game.Step(2);
+    EXPECT_NE(engine::GameObject::Find("CraftPopup"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PopupWhileBusy,
+    ::testing::Values(
+        BusyCase{"AScoopIsOnItsWay", "Tub_Choco", {"Straw", "Mint", "Choco"}},
+        BusyCase{"AContainerFlies", "Shelf_Cup", {}},
+        BusyCase{"AToppingFalls", "CandyDispenser", {"Straw", "Mint"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+int Toppings(const engine::GameObject& scoop) { return scoop.transform().childCount(); }
+
+// Candies and syrup on the scoops go into the popup with them and come back out.
+TEST_F(Popup, ARoundTripKeepsTheToppings) {
+    PutOnRack("Cup");
+    Scoop("Straw");
+    game.Tap(at("CandyDispenser"));
+    ASSERT_TRUE(ToolsAtRest());
+    Scoop("Mint");
+    const engine::Vec2 syrup = engine::Camera::main()
+                                   ->WorldToScreenPoint(game.Find("SyrupDispenser").transform().position() +
+                                                        engine::Vec3{0, 2.5f, 0})
+                                   .xy();
+    game.Tap(syrup);
+    ASSERT_TRUE(ToolsAtRest());
+    ASSERT_EQ(Toppings(*rack().iceCreamObject_List[0]), 1);
+    ASSERT_EQ(Toppings(*rack().iceCreamObject_List[1]), 1);
+
+    game.Tap(at("OpenCraftPopup"));
+    game.Step(2);
+    IceCreamRackObject& popupRack = PopupRack(game);
+    ASSERT_EQ(popupRack.iceCreamObject_List.size(), 2u);
+    EXPECT_EQ(Toppings(*popupRack.iceCreamObject_List[0]), 1);
+    EXPECT_EQ(Toppings(*popupRack.iceCreamObject_List[1]), 1);
+    game.Tap(at("Close"));
+    game.Step(2);
+    game.RunFor(0.5f);
+    ASSERT_EQ(rack().iceCreamObject_List.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const engine::GameObject& scoop = *rack().iceCreamObject_List[static_cast<std::size_t>(i)];
+        ASSERT_EQ(Toppings(scoop), 1) << i;
+        const auto* look =
+            scoop.transform().GetChild(0)->gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+        EXPECT_TRUE(look->enabled()) << i;
+        EXPECT_GT(look->sortingOrder, scoop.GetComponent<engine::SpriteRenderer>()->sortingOrder)
+            << "drawn over its scoop";
+    }
+}
+
+// Before any flavour button is tapped, the large tub scoops the flavour it shows.
+TEST_F(Popup, TheLargeTubScoopsTheFlavourItShows) {
+    PutOnRack("Cup");
+    Scoop("Mint");
+    game.Tap(at("OpenCraftPopup"));
+    game.Step(2);
+    // The flavour whose button shows the tub's picture.
+    std::string shown;
+    const auto& tubPicture = game.Find<Main_IceCreamObject>("MainIceCream").IceCreamRenderer->sprite;
+    for (const auto& child : game.Find("CraftPopup").children())
+        if (auto* button = child->GetComponent<PopupIceCream_TouchObject>())
+            if (button->iceCreamRenderer->sprite == tubPicture)
+                shown = child->GetComponent<IceCream_InteractionObject>()->GetIceCreamData()->sName;
+    ASSERT_FALSE(shown.empty());
+    auto& tool = game.Find<PopupIceCreamTool_Object>("PopupScoop");
+    game.Tap(at("PopupScoop"));
+    game.Tap(at("MainIceCream"));
+    ASSERT_TRUE(game.RunUntil([&] { return tool.toolState == PopupTool::ScoopDownState; }, 2));
+    game.Tap(at("PopupScoop"));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return tool.toolState == PopupTool::ScoopIdle && !tool.IsRunning(); }, 2));
+    const auto& record = PopupRack(game).GetOrderData()->iceCreamList;
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[1], shown);
 }
 
 }  // namespace

@@ -214,17 +214,26 @@ TEST_F(Cycle, AContainerIsHandedOverByDragOrTapAndComesBackWhenRefused) {
                   ->GetSpritesLayer(),
               1);
     EXPECT_FALSE(customers().isBuying);
+    // Slid over by a tap and refused: back on the rack, drawn on the rack's layer again.
+    game.Tap(game.ScreenPointOf("Cup"));
+    ASSERT_TRUE(game.RunUntil([&] { return customer.offers == 2 && !customers().isBuying; }, 2));
+    game.Step(2);
+    EXPECT_EQ(rack()
+                  .iceCreamContainer()
+                  ->GetComponent<IceCreamContainer_DraggableObject>()
+                  ->GetSpritesLayer(),
+              1);
     // A tap while the customer is still walking in does nothing; once there, it slides the
     // container over.
     customer.accepts = true;
     customer.isMove = true;
     game.Tap(game.ScreenPointOf("Cup"));
     game.RunFor(0.6f);
-    EXPECT_EQ(customer.offers, 1);
+    EXPECT_EQ(customer.offers, 2);
     EXPECT_FALSE(customers().isBuying);
     customer.isMove = false;
     game.Tap(game.ScreenPointOf("Cup"));
-    ASSERT_TRUE(game.RunUntil([&] { return customer.offers == 2; }, 2));
+    ASSERT_TRUE(game.RunUntil([&] { return customer.offers == 3; }, 2));
     EXPECT_TRUE(customer.iceCream);
     EXPECT_FALSE(customers().craftOrderData);
     EXPECT_FALSE(customers().isBuying);

@@ -168,6 +168,17 @@ TEST_F(BubbleTest, CupScoopsShrinkAndItsSpoonsStandAtTheirAngles) {
     EXPECT_FALSE(draw->spoon_GameObject[2]->activeSelf());
 }
 
+// The craft popup's card draws order after order: each starts from the card's own values.
+TEST_F(BubbleTest, ADrawingKeepsNothingOfTheOrderBefore) {
+    Scoop(1).sortingOrder = 2;
+    Draw("Pint", {"Straw", "Mint", "Choco"}, 0);
+    Draw("Cup", {"Vanilla", "Cheese", "Mint"}, 1);
+    EXPECT_EQ(Scoop(1).sortingOrder, 2) << "a cup's middle scoop is not raised";
+    Draw("Corn", {"Mint", "Choco"}, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Scoop(i).transform().localScale().x, 1) << i;
+    EXPECT_EQ(Scoop(1).sortingOrder, 2);
+}
+
 TEST_F(BubbleTest, AnEmptyFlavourEntryKeepsTheOthersInTheirPlaces) {
     Draw("Corn", {"Mint", "", "Choco"}, 0);
     ExpectAt(Scoop(0).transform(), -0.13f, 0.27f);
