@@ -142,4 +142,16 @@ TEST_F(PortalGateTest, APageThatFailsToLoadRunsTheNetworkErrorPath) {
     EXPECT_FALSE(PageVisible());  // the starter's network-error handler hid it
 }
 
+// A window dragged to a sliver keeps a size the game (and a capture of it) can use.
+TEST_F(PortalGateTest, TheGameWindowIsNeverSmallerThanItsMinimum) {
+    Start(kPass);
+    SDL_Window* window = driver->runtime().render().window();
+    SDL_SetWindowSize(window, 3000, 5);
+    driver->Step(2);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_GE(w, engine::RenderSystem::kMinWindowWidth);
+    EXPECT_GE(h, engine::RenderSystem::kMinWindowHeight);
+}
+
 }  // namespace
