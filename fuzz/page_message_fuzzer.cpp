@@ -1,5 +1,6 @@
 // Page messages from a fuzzer: whatever the page sends, nothing crashes, and a message that
 // is not a {"key": text, "value": text} record (or is too long) changes nothing at all.
+// Addresses the page asks to open ("url", "cs") are only recorded: the browser never starts.
 #include <spdlog/spdlog.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services/Application.h"
 #include "launcher/KelvanoLauncher.h"
 #include "launcher/KelvanoWebview.h"
 
@@ -44,16 +46,19 @@ bool WellFormed(std::string_view text) {
            !(value != json.end() && value->is_string() && hasNul(value->get<std::string>()));
 }
 
+std::size_t opened = 0;  // addresses the recording opener took
+
 struct Snapshot {
     Kelvano_State state;
-    std::size_t calls;
+    std::size_t calls, opened;
     bool token, accountNo;
     std::vector<int> links;
     bool operator==(const Snapshot&) const = default;
 };
 
 Snapshot Take(const KelvanoLauncher& lc, const FuzzWebview& view) {
-    return {lc.cur_state, view.calls, lc.bRecivedToken, lc.bRecivedAccountNO, lc.AccountLinks};
+    return {lc.cur_state,     view.calls,           opened,
+            lc.bRecivedToken, lc.bRecivedAccountNO, lc.AccountLinks};
 }
 
 }  // namespace
@@ -61,6 +66,11 @@ Snapshot Take(const KelvanoLauncher& lc, const FuzzWebview& view) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzWebview* view = [] {
         spdlog::set_level(spdlog::level::off);  // every message logs a line
+        engine::Application::MarkTestRun();
+        engine::Application::SetUrlOpener([](const std::string&) {
+            ++opened;
+            return true;
+        });
         KelvanoLauncher::Initialize("fuzz", Kelvano_Option::FULL_OPTION, 23);
         auto owned = std::make_unique<FuzzWebview>(KelvanoLauncher::Instance());
         FuzzWebview* raw = owned.get();

@@ -3,6 +3,8 @@
 #include <glib.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -48,9 +50,15 @@ std::shared_ptr<engine::Texture> TextureOf(const engine::Bitmap& bitmap) {
 }  // namespace
 
 CaptureSizes CaptureSizesFor(int w, int h) {
-    if (w > h)
-        return {{static_cast<float>(w * 360 / h), 360}, {static_cast<float>(w * 64 / h), 64}};
-    return {{360, static_cast<float>(h * 360 / w)}, {64, static_cast<float>(h * 64 / w)}};
+    // The long side is bounded, so an odd window (3000 x 5) cannot ask for a picture of
+    // hundreds of megabytes; 64-bit sums, so a huge one cannot overflow either.
+    const auto side = [](int along, int across, int shortSide) {
+        const long long scaled = static_cast<long long>(along) * shortSide / std::max(across, 1);
+        return static_cast<float>(std::clamp<long long>(
+            scaled, 1, static_cast<long long>(kMaxCaptureAspect) * shortSide));
+    };
+    if (w > h) return {{side(w, h, 360), 360}, {side(w, h, 64), 64}};
+    return {{360, side(h, w, 360)}, {64, side(h, w, 64)}};
 }
 
 std::string PngBase64(const engine::Bitmap& bitmap) {

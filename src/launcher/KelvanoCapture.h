@@ -17,6 +17,8 @@ struct CaptureSizes {
     engine::Vec2 thumbnail;  // 64 on the short side
 };
 // The two sizes for a screen of w x h pixels (integer division, as the page expects).
+// The long side of either is at most this many times its short side.
+constexpr int kMaxCaptureAspect = 4;
 CaptureSizes CaptureSizesFor(int w, int h);
 
 // The capture panel: re-renders the main camera into a picture and a thumbnail, shows the

@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/Screen.h"
 #include "engine/services/WebAddress.h"
+#include "engine/services/WebOrigin.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "launcher/KelvanoAddress.h"
@@ -116,24 +119,16 @@ std::string KelvanoLauncher::GetAccountNickName() {
 
 namespace {
 
-// The token rides in the page address: only to the bundled page, an https server or a server
-// on this machine, never in the clear across a network.
-bool IsLoopbackHttp(const std::string& base) {
-    constexpr std::string_view scheme = "http://";
-    if (base.rfind(scheme, 0) != 0) return false;
-    const std::string_view rest = std::string_view(base).substr(scheme.size());
-    for (std::string_view host : {"127.0.0.1", "localhost", "[::1]"}) {
-        if (rest.substr(0, host.size()) != host) continue;
-        if (rest.size() == host.size() ||
-            std::string_view(":/?#").find(rest[host.size()]) != std::string_view::npos)
-            return true;
-    }
-    return false;
+bool IsBundled(const std::string& base) {
+    return base.rfind(KelvanoLauncher::kBundledPortal, 0) == 0;
 }
 
+// The token rides in the page address: only to the bundled page, an https server or a server
+// on this machine, never in the clear across a network.
 bool CarriesTokenSafely(const std::string& base) {
-    return base.rfind(KelvanoLauncher::kBundledPortal, 0) == 0 || base.rfind("https://", 0) == 0 ||
-           IsLoopbackHttp(base);
+    if (IsBundled(base)) return true;
+    const auto origin = engine::OriginOf(base);
+    return origin && (origin->scheme == "https" || engine::IsLoopbackHttp(*origin));
 }
 
 }  // namespace
@@ -143,11 +138,12 @@ std::string KelvanoLauncher::PageAddress() {
     std::string base = kBundledPortal;
     if (engine::Runtime::Exists())
         base = engine::Runtime::Current().settings().GetString(kPortalAddressKey, kBundledPortal);
-    // Only the bundled page or a web server: never a local file or a script address.
-    if (base.rfind(kBundledPortal, 0) != 0 && !engine::IsWebAddress(base)) {
+    // Only the bundled page or a web server: never a local file or a script address, and
+    // never one with user-info, which only serves to make one host look like another.
+    if (!IsBundled(base) && (!engine::IsWebAddress(base) || !engine::OriginOf(base))) {
         spdlog::warn(
-            "[KELVANO] the portal address setting is not an http(s) address: using "
-            "the bundled page");
+            "[KELVANO] the portal address setting is not an http(s) address without user-info: "
+            "using the bundled page");
         base = kBundledPortal;
     }
     std::string token = GetAccountToken();
@@ -473,8 +469,16 @@ void KelvanoLauncher::OnLinks(const std::string& links) {
     if (!json.is_array()) throw std::invalid_argument("the links are not a JSON array");
     std::vector<int> parsed;
     for (const auto& element : json) {
-        if (!element.is_number_integer()) throw std::invalid_argument("a link is not an integer");
-        parsed.push_back(element.get<int>());
+        // Checked before the cast: 4294967297 must not become 1.
+        const bool fits =
+            element.is_number_unsigned()
+                ? element.get<std::uint64_t>() <=
+                      static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                : element.is_number_integer() &&
+                      element.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                      element.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) throw std::invalid_argument("a link is not an integer of the link range");
+        parsed.push_back(static_cast<int>(element.get<std::int64_t>()));
     }
     AccountLinks = std::move(parsed);
 }

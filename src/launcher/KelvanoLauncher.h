@@ -124,6 +124,11 @@ public:
     void OnDestroy();
     void InvokeJSFunction(const std::string&) {}
 
+    // Token changes wait from HoldTokenWrites until SaveHeldTokens, the last per token winning
+    // (the web view holds them over a frame's page messages).
+    void HoldTokenWrites() { account_.HoldTokenWrites(); }
+    void SaveHeldTokens() { account_.SaveHeldTokens(); }
+
 private:
     KelvanoLauncher() = default;
     // Runs a callback field after clearing it, as the portal's one-shot callbacks do.

@@ -20,6 +20,15 @@ engine::RectTransform* Box(engine::GameObject& go, engine::Vec2 size, engine::Ve
 
 }  // namespace
 
+std::string KelvanoToast::Bounded(const std::string& message) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(message[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == kMaxCharacters) return message.substr(0, i) + "…";
+    }
+    return message;
+}
+
 void KelvanoToast::Show(const std::string& message) {
     if (!engine::Runtime::Exists()) return;
     if (engine::GameObject* old = engine::GameObject::Find(kObjectName)) engine::Destroy(old);
@@ -36,7 +45,7 @@ void KelvanoToast::Show(const std::string& message) {
     auto* label = engine::GameObject::Create("Label", &panel->transform());
     Box(*label, {1160, 100}, {0, 50});
     auto* text = label->AddComponent<engine::Text>();
-    text->text = message;
+    text->text = Bounded(message);
     text->fontSize = 44;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->color = engine::Color::White();

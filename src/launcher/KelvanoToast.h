@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -9,10 +10,14 @@
 class KelvanoToast : public engine::Behaviour {
 public:
     static constexpr float kSeconds = 2.0f;
+    // Longer texts are cut there with an ellipsis, so a page cannot make one huge to lay out.
+    static constexpr std::size_t kMaxCharacters = 200;
     static constexpr const char* kObjectName = "KELVANO TOAST";
 
     // Does nothing without a running engine.
     static void Show(const std::string& message);
+    // The message as shown: at most kMaxCharacters characters (UTF-8), then "…".
+    static std::string Bounded(const std::string& message);
 
     float timeLeft = kSeconds;
 

@@ -111,6 +111,7 @@ void KelvanoWebview::Dispatch(const MessageJson& msg) {
 }
 
 void KelvanoWebview::OnError() {
-    const auto& cb = _owner->callbackNetworkFail;
+    // A copy: the callback may replace the field it came from while it runs.
+    const KelvanoLauncher::Callback cb = _owner->callbackNetworkFail;
     if (cb) cb();
 }

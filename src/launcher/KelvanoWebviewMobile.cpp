@@ -31,7 +31,8 @@ bool KelvanoWebviewMobile::InitializeWebview(const std::string&, int) {
     auto* view = page->AddComponent<engine::WebView>();
     _webViewInstance = view;
     const bool ready = view->Init({[this](const std::string& m) { OnJSCallback_(m); },
-                                   [this](const std::string& e) { OnErrorWebviewMobile(e); }},
+                                   [this](const std::string& e) { OnErrorWebviewMobile(e); },
+                                   [this] { _owner->SaveHeldTokens(); }},
                                   true);
     if (!ready) return false;
     // The address carries the account token: it is never logged.
@@ -74,6 +75,11 @@ void KelvanoWebviewMobile::EvaluateJS(const std::string& js) {
     if (engine::WebView* view = _webViewInstance.get()) view->EvaluateJS(js);
 }
 
-void KelvanoWebviewMobile::OnJSCallback_(const std::string& msg) { OnPageMessage(msg); }
+// Token messages of one frame reach the keyring once, after the frame's last message: each
+// keyring call blocks on D-Bus, and a page may send hundreds.
+void KelvanoWebviewMobile::OnJSCallback_(const std::string& msg) {
+    _owner->HoldTokenWrites();
+    OnPageMessage(msg);
+}
 
 void KelvanoWebviewMobile::OnErrorWebviewMobile(const std::string&) { OnError(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ParentalGate.h"
 #include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -214,7 +215,8 @@ TEST_F(FrontEnd, ALanguageChangeReopensTheTitleInThatLanguage) {
 }
 
 // The title's two promotional links open the browser only once a grown-up has held the
-// button for 3 s and picked the product of the multiplication.
+// button for 3 s and picked the product of the multiplication out of five answers. A wrong
+// answer locks the gate for 30 s behind a waiting picture, closed or not.
 TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
     std::vector<std::string> opened;
     engine::Application::SetUrlOpener([&](const std::string& url) {
@@ -229,7 +231,7 @@ TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
         const std::string q = game.Find<engine::Text>("QuestionText").text;
         int a = 0, b = 0;
         ASSERT_EQ(std::sscanf(q.c_str(), "%d × %d", &a, &b), 2) << q;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < ParentalGate::kAnswers; ++i) {
             const std::string name = "Answer" + std::to_string(i);
             const std::string label = game.Find(name).GetComponentInChildren<engine::Text>()->text;
             if ((std::stoi(label) == a * b) == right) {
@@ -249,11 +251,20 @@ TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
     game.Hold(Ui("HoldButton"), 3.2f);
     ASSERT_TRUE(Shown("Question"));
     answer(false);
-    EXPECT_FALSE(Shown("ParentalGate"));
+    EXPECT_TRUE(Shown("Wait"));
+    EXPECT_FALSE(Shown("Question"));
     EXPECT_TRUE(opened.empty());
-
-    game.Tap(Ui("OtherGameButton"));
+    game.Tap(Ui("Close"));
     game.Step(2);
+    EXPECT_FALSE(Shown("ParentalGate"));
+
+    game.Tap(Ui("OtherGameButton"));  // reopened, still locked
+    game.Step(2);
+    EXPECT_TRUE(Shown("Wait"));
+    game.Hold(Ui("Moon"), 3.2f);  // no tapping shortens the wait
+    EXPECT_TRUE(Shown("Wait"));
+    game.RunFor(ParentalGate::kLockSeconds - 3.0f);
+    EXPECT_FALSE(Shown("Wait"));
     game.Hold(Ui("HoldButton"), 3.2f);
     answer(true);
     EXPECT_FALSE(Shown("ParentalGate"));

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/credentials/CredentialStore.h"
+#include "engine/credentials/TestKeyring.h"
 #include "engine/settings/Settings.h"
 #include "launcher/LauncherFixture.h"
 
@@ -105,6 +106,52 @@ TEST_F(AccountTest, ClearingTheAccountDeletesAllFourKeysAndKeepsTheGamesOwn) {
     EXPECT_NE(keyring.Find("json_web_token").status, engine::CredentialStore::Status::Ok);
 }
 
+// Locks the test keyring for its lifetime, unlocking it again even when a check fails.
+class LockedKeyring {
+public:
+    LockedKeyring() { test_keyring::LockDefaultCollection(); }
+    ~LockedKeyring() { Unlock(); }
+    void Unlock() {
+        if (locked_)
+            test_keyring::UnlockDefaultCollection(std::getenv("ICECREAM_TEST_KEYRING_PASSWORD"));
+        locked_ = false;
+    }
+
+private:
+    bool locked_ = true;
+};
+
+TEST_F(AccountTest, ALogoutWhileTheKeyringIsLockedIsRetriedAtEveryStartUntilItClears) {
+    if (!HaveKeyring()) GTEST_SKIP() << "needs the test keyring";
+    auto& settings = game.runtime().settings();
+    const std::string marker = KelvanoAccount::ClearPendingKey("account_token");
+    const auto nextStart = [] {
+        KelvanoLauncher::Shutdown();
+        KelvanoLauncher::Initialize("icecream", 0, 23);
+    };
+    Send("tok", "tok-s3cret");
+    LockedKeyring locked;
+    Send("logout", "");
+    EXPECT_EQ(KelvanoLauncher::GetAccountToken(), "-");
+    EXPECT_TRUE(settings.HasKey(marker));
+
+    nextStart();  // still locked: the stale token is not used, the portal asks for a login
+    EXPECT_EQ(KelvanoLauncher::GetAccountToken(), "-");
+    EXPECT_TRUE(settings.HasKey(marker));
+
+    locked.Unlock();
+    ASSERT_EQ(keyring.Find("account_token").value, "tok-s3cret");  // still behind the marker
+    nextStart();
+    EXPECT_EQ(KelvanoLauncher::GetAccountToken(), "-");
+    EXPECT_FALSE(settings.HasKey(marker));
+    EXPECT_EQ(keyring.Find("account_token").status, engine::CredentialStore::Status::NotFound);
+    EXPECT_EQ(SettingsFileText(game.runtime()).find("s3cret"), std::string::npos);
+
+    launcher().SetAccountToken("tok-new");  // a later login is kept again
+    nextStart();
+    EXPECT_EQ(KelvanoLauncher::GetAccountToken(), "tok-new");
+}
+
 TEST_F(AccountTest, ThePageAddressCarriesTheStoredAccount) {
     Send("tok", "t/1");
     Send("ano", "5");
@@ -117,10 +164,10 @@ TEST_F(AccountTest, TheTokenTravelsOnlyToTheBundledPageAnHttpsOrALocalServer) {
     Send("tok", "t1");
     auto& settings = game.runtime().settings();
     const std::pair<const char*, const char*> cases[] = {
-        {"icecream-portal://bundle", "tok=t1&"},       {"https://portal.example", "tok=t1&"},
-        {"http://127.0.0.1:8080", "tok=t1&"},          {"http://localhost:8080", "tok=t1&"},
-        {"http://portal.example", "tok=-&"},           {"http://127.0.0.1.example", "tok=-&"},
-        {"http://localhost@portal.example", "tok=-&"},
+        {"icecream-portal://bundle", "tok=t1&"}, {"https://portal.example", "tok=t1&"},
+        {"http://127.0.0.1:8080", "tok=t1&"},    {"http://localhost:8080", "tok=t1&"},
+        {"http://[::1]:8080/", "tok=t1&"},       {"HTTP://LOCALHOST", "tok=t1&"},
+        {"http://portal.example", "tok=-&"},     {"http://127.0.0.1.example", "tok=-&"},
     };
     for (const auto& [setting, expected] : cases) {
         settings.SetString(KelvanoLauncher::kPortalAddressKey, setting);
@@ -138,6 +185,12 @@ TEST_F(LauncherTest, ThePortalAddressSettingTakesOnlyWebServersOrTheBundledPage)
         {"icecream-portal://bundle", "icecream-portal://bundle" + query},
         {"file:///etc", "icecream-portal://bundle" + query},
         {"javascript:alert(1)//", "icecream-portal://bundle" + query},
+        // User-info only ever makes one host look like another.
+        {"http://localhost@portal.example", "icecream-portal://bundle" + query},
+        {"http://localhost:1@portal.example", "icecream-portal://bundle" + query},
+        {"http://127.0.0.1:8080@portal.example/", "icecream-portal://bundle" + query},
+        {"http://[::1]:x@portal.example", "icecream-portal://bundle" + query},
+        {"https://user:pw@portal.example", "icecream-portal://bundle" + query},
     };
     for (const auto& [setting, expected] : cases) {
         settings.SetString(KelvanoLauncher::kPortalAddressKey, setting);

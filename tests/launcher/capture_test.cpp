@@ -26,7 +26,11 @@ INSTANTIATE_TEST_SUITE_P(Table, CaptureSizeTest,
                          ::testing::Values(SizeCase{2400, 1080, {800, 360}, {142, 64}},
                                            SizeCase{1080, 2400, {360, 800}, {64, 142}},
                                            SizeCase{1280, 720, {640, 360}, {113, 64}},
-                                           SizeCase{1000, 1000, {360, 360}, {64, 64}}));
+                                           SizeCase{1000, 1000, {360, 360}, {64, 64}},
+                                           // An odd window's picture is bounded.
+                                           SizeCase{3000, 5, {1440, 360}, {256, 64}},
+                                           SizeCase{5, 3000, {360, 1440}, {64, 256}},
+                                           SizeCase{1, 0, {360, 360}, {64, 64}}));
 
 std::vector<std::uint8_t> Decode(const std::string& b64) {
     gsize length = 0;

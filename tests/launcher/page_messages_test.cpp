@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/services/WebAddress.h"
@@ -104,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {}},
         MessageCase{"links_not_an_array", "links", "1]}, {\"array\": [2", {}, NoChange, {}, {}},
+        MessageCase{"links_of_the_int_range",
+                    "links",
+                    "[2147483647,-2147483648]",
+                    {},
+                    [] {
+                        return L().AccountLinks ==
+                               std::vector<int>{std::numeric_limits<int>::max(),
+                                                std::numeric_limits<int>::min()};
+                    },
+                    {},
+                    {}},
+        // Out of range, a link would wrap silently (4294967297 became 1).
+        MessageCase{"links_past_int", "links", "[2,4294967297]", {}, NoChange, {}, {}},
+        MessageCase{"links_past_int_max", "links", "[2147483648]", {}, NoChange, {}, {}},
+        MessageCase{"links_below_int_min", "links", "[-2147483649]", {}, NoChange, {}, {}},
+        MessageCase{"links_past_uint64", "links", "[18446744073709551616]", {}, NoChange, {}, {}},
         MessageCase{"logout",
                     "logout",
                     "",
@@ -260,6 +277,21 @@ TEST_F(LauncherTest, AToastShowsForTwoSecondsAndANewOneReplacesIt) {
     EXPECT_EQ(toasts(), 1);
     game.RunFor(0.2f);
     EXPECT_EQ(toasts(), 0);
+}
+
+TEST(ToastText, IsCutAfterTwoHundredCharactersWithAnEllipsis) {
+    const std::string hangul = "가";  // three bytes, one character
+    std::string manyHangul;
+    for (int i = 0; i < 300; ++i) manyHangul += hangul;
+    const std::pair<std::string, std::string> cases[] = {
+        {"short", "short"},
+        {std::string(200, 'x'), std::string(200, 'x')},
+        {std::string(201, 'x'), std::string(200, 'x') + "…"},
+        {std::string(16000, 'x'), std::string(200, 'x') + "…"},
+        {manyHangul, manyHangul.substr(0, 200 * hangul.size()) + "…"},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(KelvanoToast::Bounded(message), shown) << message.size();
 }
 
 }  // namespace

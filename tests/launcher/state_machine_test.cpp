@@ -162,3 +162,21 @@ TEST(HeadlessGate, OpensAfterTheLogoPassesAtOnceSaysSoAndStartsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The load-error path runs the callback from a copy: one that replaces itself (as a host's
+// retry may) still has what it captured when it goes on.
+TEST_F(LauncherTest, ANetworkErrorCallbackMayReplaceItselfWhileItRuns) {
+    std::vector<std::string> seen;
+    const std::string first(64, 'f');  // on the heap: freed with the callback that owns it
+    launcher().callbackNetworkFail = [&seen, first] {
+        KelvanoLauncher::Instance().callbackNetworkFail = [&seen] { seen.push_back("second"); };
+        seen.push_back(first);
+    };
+    page->OnError();
+    page->OnError();
+    EXPECT_EQ(seen, (std::vector<std::string>{first, "second"}));
+}
+
+}  // namespace

@@ -11,7 +11,7 @@ fi
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 out=$(HOME="$profile" timeout 60 "$browser" --headless --no-sandbox --disable-gpu \
-  --user-data-dir="$profile" --allow-file-access-from-files --virtual-time-budget=30000 \
+  --user-data-dir="$profile" --allow-file-access-from-files --virtual-time-budget=60000 \
   --dump-dom "file://$here/harness.html" 2>/dev/null)
 result=$(printf '%s\n' "$out" | sed -n '/<pre id="result">/,/<\/pre>/p' | sed 's/<[^>]*>//g')
 printf '%s\n' "$result"

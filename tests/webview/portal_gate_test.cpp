@@ -24,78 +24,11 @@
 #include "launcher/KelvanoToast.h"
 #include "launcher/KelvanoWebview.h"
 #include "support/TempDir.h"
+#include "webview/PortalFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class PortalGateTest : public ::testing::Test {
-protected:
-    PortalGateTest() {
-        RegisterGameTypes();
-        KelvanoLauncher::Shutdown();
-    }
-    ~PortalGateTest() override { KelvanoLauncher::Shutdown(); }
-
-    // The game's Splash and portal page, a stand-in "LoadingScene", and the page's settings.
-    void Start(const std::string& pageSettings) {
-        const fs::path game = ICECREAM_TEST_GAME_ASSETS;
-        fs::create_directories(assets / "scenes");
-        fs::copy_file(game / "scenes/Splash.scene.json", assets / "scenes/Splash.scene.json");
-        fs::copy_file(engine::testing::FixturesFolder() / "launcher/scenes/LoadingScene.scene.json",
-                      assets / "scenes/LoadingScene.scene.json");
-        fs::copy(game / "portal", assets / "portal", fs::copy_options::recursive);
-        std::ofstream(assets / "portal/sdk3/settings.js")
-            << "window.PORTAL_SETTINGS = " << pageSettings << ";\n";
-        auto options = engine::testing::Driver::Headless();
-        options.headless = false;
-        options.assets = assets.path();
-        driver = std::make_unique<engine::testing::Driver>(options);
-        ASSERT_TRUE(engine::WebView::Available()) << "needs a display";
-        driver->LoadScene("Splash");
-        // The logo plays first; the gate opens after it.
-        ASSERT_TRUE(driver->RunUntil([] { return KelvanoLauncher::HasInstance(); }, 20));
-    }
-
-    bool InLoadingScene() { return driver->runtime().activeScene().name() == "LoadingScene"; }
-    bool PageVisible() {
-        auto& lc = KelvanoLauncher::Instance();
-        return lc._webView && lc._webView->GetVisibility();
-    }
-    // Real key presses on the display, into the page's window.
-    void Type(const std::string& xdotoolArguments) {
-        const std::string command =
-            "xdotool search --name '^Kelvano$' windowfocus --sync " + xdotoolArguments;
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
-
-    // Where the page's window is on the display: x, y, width, height.
-    static std::array<int, 4> PageWindow() {
-        std::array<int, 4> geometry{-1, -1, -1, -1};
-        FILE* out = popen("xdotool search --name '^Kelvano$' getwindowgeometry --shell", "r");
-        if (!out) return geometry;
-        char line[128];
-        while (std::fgets(line, sizeof line, out)) {
-            int value = 0;
-            if (std::sscanf(line, "X=%d", &value) == 1) geometry[0] = value;
-            if (std::sscanf(line, "Y=%d", &value) == 1) geometry[1] = value;
-            if (std::sscanf(line, "WIDTH=%d", &value) == 1) geometry[2] = value;
-            if (std::sscanf(line, "HEIGHT=%d", &value) == 1) geometry[3] = value;
-        }
-        pclose(out);
-        return geometry;
-    }
-    std::array<int, 4> GameWindow() {
-        std::array<int, 4> g{};
-        SDL_Window* window = driver->runtime().render().window();
-        SDL_GetWindowPosition(window, &g[0], &g[1]);
-        SDL_GetWindowSize(window, &g[2], &g[3]);
-        return g;
-    }
-
-    TempDir assets;
-    std::unique_ptr<engine::testing::Driver> driver;
-};
 
 constexpr const char* kPass = "{requireAccount: false, splashSeconds: 0.5, bannerSeconds: 0.3}";
 constexpr const char* kLogin = "{requireAccount: true, splashSeconds: 0.5, bannerSeconds: 0.3}";
@@ -207,6 +140,18 @@ TEST_F(PortalGateTest, APageThatFailsToLoadRunsTheNetworkErrorPath) {
         5));
     driver->Step(2);
     EXPECT_FALSE(PageVisible());  // the starter's network-error handler hid it
+}
+
+// A window dragged to a sliver keeps a size the game (and a capture of it) can use.
+TEST_F(PortalGateTest, TheGameWindowIsNeverSmallerThanItsMinimum) {
+    Start(kPass);
+    SDL_Window* window = driver->runtime().render().window();
+    SDL_SetWindowSize(window, 3000, 5);
+    driver->Step(2);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_GE(w, engine::RenderSystem::kMinWindowWidth);
+    EXPECT_GE(h, engine::RenderSystem::kMinWindowHeight);
 }
 
 }  // namespace

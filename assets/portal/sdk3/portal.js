@@ -91,23 +91,70 @@
     showBanner();
   }
 
-  // A grown-up check before anything that leaves the game.
+  // A grown-up check before anything that leaves the game: the product of two digits out of
+  // five answers. A wrong answer locks the gate for 30 s behind a calm waiting picture, closed
+  // or not, then a new question comes. The game's own gate keeps the same rule.
+  const GATE_ANSWERS = 5;
+  const GATE_LOCK_SECONDS = 30;
+  let gateLockedUntil = 0;
+  let gateTimer = null;
+
   function askGrownUp(action) {
+    gateAction = action;
+    $("gate").hidden = false;
+    if (Date.now() < gateLockedUntil) showGateWait();
+    else showGateQuestion();
+  }
+  function shuffle(values) {
+    for (let i = values.length - 1; i > 0; --i) {
+      const j = Math.floor(Math.random() * (i + 1));
+      [values[i], values[j]] = [values[j], values[i]];
+    }
+    return values;
+  }
+  function showGateQuestion() {
     const a = 3 + Math.floor(Math.random() * 7), b = 3 + Math.floor(Math.random() * 7);
+    const product = a * b;
     $("gate-question").textContent = texts().sheet.replace("{a}", a).replace("{b}", b);
-    const answers = [a * b, a * b + a, a * b - b].sort(() => Math.random() - 0.5);
+    // Wrong answers near the right one, each different, none below 1.
+    const near = [];
+    for (const step of [1, 2, 3, a, 2 * a, b]) near.push(product + step, product - step);
+    const wrong = shuffle(Array.from(new Set(near)).filter((n) => n > 0 && n !== product));
+    const answers = shuffle([product].concat(wrong.slice(0, GATE_ANSWERS - 1)));
     const row = $("gate-answers");
     row.textContent = "";
     for (const answer of answers) {
       const button = document.createElement("button");
       button.textContent = answer;
-      button.addEventListener("click", () => closeGate(answer === a * b));
+      button.addEventListener("click", () => answerGate(answer === product));
       row.appendChild(button);
     }
-    gateAction = action;
-    $("gate").hidden = false;
+    $("gate-wait").hidden = true;
+    $("gate-ask").hidden = false;
+  }
+  function answerGate(right) {
+    if (right) {
+      closeGate(true);
+      return;
+    }
+    gateLockedUntil = Date.now() + GATE_LOCK_SECONDS * 1000;
+    showGateWait();
+  }
+  function showGateWait() {
+    const left = Math.max(0, gateLockedUntil - Date.now());
+    $("gate-ask").hidden = true;
+    $("gate-wait").hidden = false;
+    const ring = $("gate-wait-ring");
+    ring.style.animation = "none";
+    void ring.getBoundingClientRect();  // restarts the fill from where the wait stands
+    ring.style.animation = "";
+    ring.style.animationDuration = GATE_LOCK_SECONDS + "s";
+    ring.style.animationDelay = -(GATE_LOCK_SECONDS * 1000 - left) / 1000 + "s";
+    window.clearTimeout(gateTimer);
+    gateTimer = window.setTimeout(() => { if (!$("gate").hidden) showGateQuestion(); }, left);
   }
   function closeGate(passed) {
+    window.clearTimeout(gateTimer);
     $("gate").hidden = true;
     const action = gateAction;
     gateAction = null;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 #include "engine/credentials/KeyringPlugin.h"
@@ -31,18 +32,14 @@ const IcecreamKeyringPlugin* Keyring() {
 }
 
 void RequireText(const std::string& text, const char* what) {
-    // D-Bus strings hold neither NUL bytes nor anything but well-formed UTF-8; writing the
-    // text as JSON checks the latter.
-    bool valid = text.find('\0') == std::string::npos;
-    if (valid) {
-        try {
-            (void)nlohmann::json(text).dump();
-        } catch (const nlohmann::json::type_error&) {
-            valid = false;
-        }
-    }
-    if (!valid)
+    if (!CredentialStore::IsText(text))
         throw std::invalid_argument(std::string("credentials: the ") + what + " is not UTF-8 text");
+}
+
+// A desktop without a Secret Service is an ordinary one: said once per run.
+bool FirstTimeSaid(const std::string& text) {
+    static std::set<std::string> said;
+    return said.insert(text).second;
 }
 
 // One call into the keyring: what it reports is logged against the operation and key, and
@@ -75,9 +72,9 @@ public:
 private:
     static void Problem(void* user, int fault, const char* text) {
         const auto* self = static_cast<const Call*>(user);
-        if (fault)
+        if (fault == ICECREAM_KEYRING_FAULT)
             spdlog::error("credentials: cannot {} '{}': {}", self->operation_, self->key_, text);
-        else
+        else if (fault == ICECREAM_KEYRING_STATE || FirstTimeSaid(text))
             spdlog::warn("credentials: cannot {} '{}': {}", self->operation_, self->key_, text);
     }
     static void Found(void* user, const char* secret, size_t length) {
@@ -91,6 +88,18 @@ private:
 };
 
 }  // namespace
+
+bool CredentialStore::IsText(const std::string& text) {
+    // D-Bus strings hold neither NUL bytes nor anything but well-formed UTF-8; writing the
+    // text as JSON checks the latter.
+    if (text.find('\0') != std::string::npos) return false;
+    try {
+        (void)nlohmann::json(text).dump();
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+    return true;
+}
 
 CredentialStore::CredentialStore(std::string application) : application_(std::move(application)) {
     RequireText(application_, "application name");

@@ -16,10 +16,17 @@ enum IcecreamKeyringStatus {
     ICECREAM_KEYRING_UNAVAILABLE = 2,
 };
 
+// What a problem is: a state of the keyring (locked, no default collection), an error, or a
+// desktop without a Secret Service at all.
+enum IcecreamKeyringFault {
+    ICECREAM_KEYRING_STATE = 0,
+    ICECREAM_KEYRING_FAULT = 1,
+    ICECREAM_KEYRING_ABSENT = 2,
+};
+
 struct IcecreamKeyringReport {
     void* user;
-    // Why a call is unavailable, never holding the secret. `fault` is 0 for a state of the
-    // keyring (locked, no default collection) and 1 for an error.
+    // Why a call is unavailable, never holding the secret; `fault` is an IcecreamKeyringFault.
     void (*problem)(void* user, int fault, const char* text);
     // The secret a find came upon; the text lives only during the call.
     void (*found)(void* user, const char* secret, size_t length);

@@ -35,6 +35,9 @@ RenderSystem::RenderSystem(const RuntimeOptions& options)
     window_ = SDL_CreateWindow("Ice-cream shop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width_, height_, flags);
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    // Nothing in the game is laid out for a sliver of a window the player drags; headless
+    // runs keep the size they ask for.
+    if (!options.headless) SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
     // Many sprites from one sheet become few GPU calls only with batching on.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 rflags = options.headless ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE

@@ -33,6 +33,8 @@ class Texture;
 // top of that; Present shows the frame (writing a requested screenshot just before).
 class RenderSystem {
 public:
+    // The smallest window the player can make (windowed runs).
+    static constexpr int kMinWindowWidth = 640, kMinWindowHeight = 360;
     explicit RenderSystem(const RuntimeOptions& options);
     ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;

@@ -43,7 +43,8 @@ bool DefaultCollectionOpen(const IcecreamKeyringReport* report) {
     ObjectPtr<SecretService> service(secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &raw));
     ErrorPtr error(raw);
     if (!service) {
-        Problem(report, 1, std::string("no Secret Service: ") + error->message);
+        Problem(report, ICECREAM_KEYRING_ABSENT,
+                std::string("no Secret Service: ") + error->message);
         return false;
     }
     ObjectPtr<SecretCollection> collection(secret_collection_for_alias_sync(

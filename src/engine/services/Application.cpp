@@ -20,10 +20,15 @@ namespace engine {
 namespace {
 
 std::atomic<bool> quitRequested{false};
+std::atomic<bool> testRun{false};
 std::string failureReason;  // main thread only
 
 // On Linux SDL execs xdg-open with the address as one argument; no shell sees it.
 bool OpenWithDesktop(const std::string& address) {
+    if (testRun) {
+        spdlog::warn("Application.OpenURL: refused: a test run never opens the browser");
+        return false;
+    }
     if (SDL_OpenURL(address.c_str()) == 0) return true;
     spdlog::warn("Application.OpenURL: could not open {}: {}", address, SDL_GetError());
     return false;
@@ -89,6 +94,10 @@ bool Application::OpenURL(const std::string& url) {
 void Application::SetUrlOpener(UrlOpener opener) {
     CurrentOpener() = opener ? std::move(opener) : UrlOpener(OpenWithDesktop);
 }
+
+void Application::MarkTestRun() { testRun = true; }
+
+bool Application::IsTestRun() { return testRun; }
 
 void Application::Quit() { quitRequested = true; }
 

@@ -18,6 +18,10 @@ public:
     static bool OpenURL(const std::string& url);
     // Replaces the desktop opener (headless runs and tests); an empty one restores it.
     static void SetUrlOpener(UrlOpener opener);
+    // From now on, for the rest of the process, the desktop opener refuses every address:
+    // tests and fuzzers call it so that no browser ever starts from them. One way only.
+    static void MarkTestRun();
+    static bool IsTestRun();
 
     static void Quit();
     static bool QuitRequested();

@@ -65,7 +65,7 @@ bool WebView::Init(Handlers handlers, bool transparent) {
         return false;
     }
     handlers_ = std::move(handlers);
-    const IcecreamWebViewEvents events{this, OnMessage, OnLoadFailed};
+    const IcecreamWebViewEvents events{this, OnMessage, OnLoadFailed, OnRefused};
     const std::string bundle = (Runtime::Current().options().assets / "portal").string();
     view_ = Plugin()->create(&events, transparent ? 1 : 0, GameWindowId(), bundle.c_str());
     if (!view_) return false;
@@ -108,6 +108,11 @@ void WebView::Update() {
     if (!view_) return;
     Follow();
     Plugin()->pump();
+    if (!messagesSinceDone_) return;
+    messagesSinceDone_ = false;
+    if (handlers_.messagesDone)
+        Runtime::Current().Guard(*this, "web view messages done",
+                                 [&] { handlers_.messagesDone(); });
 }
 
 // Keeps the view's window over the game window, less the margins.
@@ -138,11 +143,14 @@ void WebView::OnDestroy() { Close(); }
 
 void WebView::OnMessage(void* user, const char* text, std::size_t length) {
     auto* self = static_cast<WebView*>(user);
+    self->messagesSinceDone_ = true;
     if (!self->handlers_.message) return;
     // Called from inside GTK: nothing may be thrown through it.
     Runtime::Current().Guard(*self, "web view message",
                              [&] { self->handlers_.message(std::string(text, length)); });
 }
+
+void WebView::OnRefused(void*, const char* what) { spdlog::warn("web view: refused {}", what); }
 
 void WebView::OnLoadFailed(void* user, const char* reason) {
     auto* self = static_cast<WebView*>(user);

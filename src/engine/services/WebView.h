@@ -17,6 +17,8 @@ public:
     struct Handlers {
         std::function<void(const std::string& text)> message;
         std::function<void(const std::string& reason)> loadError;
+        // Once a frame, after that frame's messages, when any came.
+        std::function<void()> messagesDone;
     };
 
     // The address of the page bundled with the game (assets/portal).
@@ -49,12 +51,14 @@ private:
     void Follow();
     static void OnMessage(void* user, const char* text, std::size_t length);
     static void OnLoadFailed(void* user, const char* reason);
+    static void OnRefused(void* user, const char* what);
 
     void* view_ = nullptr;
     Handlers handlers_;
     int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
     int placed_[4] = {0, 0, 0, 0};
     bool placedOnce_ = false;
+    bool messagesSinceDone_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/Application.h"
 
 namespace engine::testing {
 
@@ -21,6 +22,7 @@ RuntimeOptions Driver::Headless() {
 }
 
 Driver::Driver(RuntimeOptions options) {
+    Application::MarkTestRun();
     if (options.dataDir.filename().string().rfind("icecream-test-", 0) == 0)
         ownDataDir_ = options.dataDir;
     runtime_ = std::make_unique<Runtime>(std::move(options));

@@ -8,7 +8,7 @@
 
 extern "C" {
 
-#define ICECREAM_WEBVIEW_ABI 1
+#define ICECREAM_WEBVIEW_ABI 2
 
 struct IcecreamWebViewEvents {
     void* user;
@@ -16,6 +16,9 @@ struct IcecreamWebViewEvents {
     void (*message)(void* user, const char* text, size_t length);
     // A page failed to load; the text says why (never the address).
     void (*load_failed)(void* user, const char* reason);
+    // The view refused what a page tried (a message from elsewhere, a navigation away, a
+    // new window, a download); the text says what, never the page's text or an address.
+    void (*refused)(void* user, const char* what);
 };
 
 struct IcecreamWebViewPlugin {
@@ -27,6 +30,7 @@ struct IcecreamWebViewPlugin {
     void* (*create)(const IcecreamWebViewEvents* events, int transparent,
                     unsigned long parent_window, const char* bundle_dir);
     void (*destroy)(void* view);
+    // Loads the portal's page; the view then trusts that address's origin alone.
     void (*load)(void* view, const char* url);
     // Screen pixels of the view's window.
     void (*place)(void* view, int x, int y, int width, int height);

@@ -211,7 +211,13 @@ TEST_F(CredentialTest, IsUnavailableWithoutASecretService) {
     EXPECT_NE(run.output.find("[       OK ] CredentialStoreChild.WithoutSecretService"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("no Secret Service"), std::string::npos) << run.output;
+    // An ordinary desktop: said once, as a warning, over three calls.
+    const auto said = run.output.find("no Secret Service");
+    ASSERT_NE(said, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no Secret Service", said + 1), std::string::npos) << run.output;
+    const auto line = run.output.rfind('\n', said);
+    EXPECT_NE(run.output.substr(line + 1, said - line).find("warn"), std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find(kAccountToken), std::string::npos) << run.output;
 }
 

@@ -18,6 +18,7 @@ using testing::IsEmpty;
 class OpenUrl : public testing::Test {
 protected:
     void SetUp() override {
+        Application::MarkTestRun();
         Application::SetUrlOpener([this](const std::string& address) {
             opened_.push_back(address);
             return openerAnswer_;
@@ -54,6 +55,17 @@ TEST_F(OpenUrl, RefusedAddressNeverReachesTheOpenerAndIsLoggedOnOneLine) {
                             LogLine{spdlog::level::warn,
                                     "Application.OpenURL: refused \"https://x\\x0a.example.com\": "
                                     "only http and https addresses open"}));
+}
+
+TEST_F(OpenUrl, TheDesktopOpenerRefusesEveryAddressInATestRun) {
+    ASSERT_TRUE(Application::IsTestRun());
+    Application::SetUrlOpener(nullptr);
+    engine::LogCapture log;
+    EXPECT_FALSE(Application::OpenURL("https://example.org/icecream"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre(LogLine{spdlog::level::warn,
+                                    "Application.OpenURL: refused: a test run never opens the "
+                                    "browser"}));
 }
 
 TEST(Quit, RequestIsSeenUntilReset) {

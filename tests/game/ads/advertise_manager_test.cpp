@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "ads/AdvertiseManager.h"
 #include "ads/ParentalGate.h"
@@ -256,8 +257,8 @@ TEST_F(Ads, BackToMapNoticeConfirmsThroughTheGate) {
 
 namespace {
 
-// Every question: factors 2 to 9, three different positive answers, the product among them.
-TEST(ParentalGateQuestion, OffersTheProductAndTwoOtherAnswers) {
+// Every question: factors 2 to 9, five different positive answers, the product among them.
+TEST(ParentalGateQuestion, OffersTheProductAndFourOtherAnswers) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         engine::Random::InitState(seed);
         const ParentalGate::Question q = ParentalGate::MakeQuestion();
@@ -266,11 +267,10 @@ TEST(ParentalGateQuestion, OffersTheProductAndTwoOtherAnswers) {
         ASSERT_GE(q.b, 2);
         ASSERT_LE(q.b, 9);
         ASSERT_GE(q.right, 0);
-        ASSERT_LT(q.right, 3);
+        ASSERT_LT(q.right, ParentalGate::kAnswers);
         EXPECT_EQ(q.answers[q.right], q.a * q.b) << seed;
-        EXPECT_NE(q.answers[0], q.answers[1]);
-        EXPECT_NE(q.answers[1], q.answers[2]);
-        EXPECT_NE(q.answers[0], q.answers[2]);
+        std::set<int> different(q.answers.begin(), q.answers.end());
+        EXPECT_EQ(different.size(), q.answers.size()) << seed;
         for (int v : q.answers) EXPECT_GT(v, 0);
     }
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Where a page comes from: scheme and host in lower case, and the port, the scheme's default
+// filled in for http and https (-1 for a scheme without one).
+struct WebOrigin {
+    std::string scheme, host;
+    int port = -1;
+    bool operator==(const WebOrigin&) const = default;
+};
+
+// The origin of an absolute address, read by GLib's URI parser; none when the address does
+// not parse, has no host, or carries user-info (a name or password before an "@"), which
+// only ever serves to make an address look like another.
+std::optional<WebOrigin> OriginOf(std::string_view address);
+
+// Whether the origin is plain http on this machine (127.0.0.1, ::1 or localhost).
+bool IsLoopbackHttp(const WebOrigin& origin);
+
+}  // namespace engine
