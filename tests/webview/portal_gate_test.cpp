@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/credentials/CredentialStore.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/LogCapture.h"
 #include "engine/services/WebView.h"
@@ -91,6 +92,18 @@ protected:
         SDL_GetWindowPosition(window, &g[0], &g[1]);
         SDL_GetWindowSize(window, &g[2], &g[3]);
         return g;
+    }
+
+    // The game window's mean brightness, 0 (black) to 255.
+    double GameScreenBrightness() {
+        const fs::path shot = assets / "shot.png";
+        driver->Screenshot(shot);
+        const engine::DecodedImage image = engine::DecodeImage(shot);
+        const std::size_t pixels = std::size_t(image.size.width) * image.size.height;
+        double sum = 0;
+        for (std::size_t i = 0; i < pixels; ++i)
+            for (int c = 0; c < 3; ++c) sum += image.pixels.get()[i * 4 + c];
+        return pixels ? sum / (3.0 * pixels) : 0;
     }
 
     TempDir assets;
@@ -184,7 +197,9 @@ TEST_F(PortalGateTest, ALoginTypedIntoThePageLetsTheGameStart) {
 TEST_F(PortalGateTest, APageThatNeverAnswersIsPassedAfterTenSecondsWithAToast) {
     Start("{requireAccount: false, splashSeconds: 3600, bannerSeconds: 1}");
     ASSERT_TRUE(driver->RunUntil([&] { return PageVisible(); }, 5));
-    ASSERT_FALSE(driver->RunUntil([&] { return InLoadingScene(); }, 9.5f));
+    ASSERT_FALSE(driver->RunUntil([&] { return InLoadingScene(); }, 4.5f));
+    EXPECT_GT(GameScreenBrightness(), 100) << "the logo stays up while the gate waits";
+    ASSERT_FALSE(driver->RunUntil([&] { return InLoadingScene(); }, 5));
     ASSERT_TRUE(driver->RunUntil([&] { return InLoadingScene(); }, 1.5f));
     EXPECT_NE(engine::GameObject::Find(KelvanoToast::kObjectName), nullptr);
     EXPECT_FALSE(PageVisible());
@@ -205,8 +220,10 @@ TEST_F(PortalGateTest, APageThatFailsToLoadRunsTheNetworkErrorPath) {
             });
         },
         5));
-    driver->Step(2);
     EXPECT_FALSE(PageVisible());  // the starter's network-error handler hid it
+    // Nothing to wait for: the game goes on at once, without the timeout's toast.
+    EXPECT_TRUE(driver->RunUntil([&] { return InLoadingScene(); }, 0.2f));
+    EXPECT_EQ(engine::GameObject::Find(KelvanoToast::kObjectName), nullptr);
 }
 
 }  // namespace
