@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libspng-dev libqoi-dev
+  zlib1g-dev
   libstb-dev
   libbox2d-dev libsecret-1-dev gnome-keyring dbus libglib2.0-bin
   nlohmann-json3-dev libcli11-dev libspdlog-dev

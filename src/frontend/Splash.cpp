@@ -49,6 +49,12 @@ engine::Routine Splash::RunSplash() {
     }
     co_await CoroutineAPI::WaitForSeconds(0.5f);
 
+    // The gate may wait seconds for the portal page: the logo stays up meanwhile rather than
+    // a black screen, and the gate loads the next scene when it passes.
+    if (startUpGate) {
+        startUpGate->SetActive(true);
+        co_return;
+    }
     bgcolor = cam ? cam->backgroundColor : engine::Color::Black();
     logocolor = SplashImage ? SplashImage->color : engine::Color::White();
     time = 1;
@@ -61,10 +67,7 @@ engine::Routine Splash::RunSplash() {
         if (cam) cam->backgroundColor = bgcolor;
         co_await CoroutineAPI::WaitForEndOfFrame();
     }
-    if (startUpGate)
-        startUpGate->SetActive(true);
-    else
-        engine::Runtime::Current().LoadScene("LoadingScene");
+    engine::Runtime::Current().LoadScene("LoadingScene");
 }
 
 void Splash::ExitGame() { engine::Application::Quit(); }

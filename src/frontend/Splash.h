@@ -15,9 +15,10 @@ class Image;
 class Sprite;
 }  // namespace engine
 
-// The logo splash: the 42 logo frames at 30 a second with their sound, a short hold, a
-// fade of the logo and the background to black, then the loading scene, or, where the scene
-// holds one, the launcher's start-up gate, which loads it once the player may start.
+// The logo splash: the 42 logo frames at 30 a second with their sound, a short hold, then,
+// where the scene holds one, the launcher's start-up gate, which loads the loading scene
+// once the player may start, with the logo's last frame up until then; without a gate, a
+// fade of the logo and the background to black, then the loading scene.
 class Splash : public engine::Behaviour {
 public:
     static constexpr int kFrames = 42;

@@ -26,6 +26,9 @@ void KelvanoLoader::Awake() {
     starter->callbackKelvanoStartDone = [self] {
         if (self) self->NextKelvanoStep();
     };
+    starter->callbackNetworkErrorUnshown = [self] {
+        if (self) self->OnPageFailed();
+    };
     starter->RunKelvano();
     KelvanoLauncher& lc = KelvanoLauncher::Instance();
     if (!lc._webView || !lc._webView->GetVisibility()) {
@@ -62,6 +65,14 @@ void KelvanoLoader::OnPageTimeout() {
     lc.callbackKelvanoHide = nullptr;
     KelvanoLauncher::OnHideScreen();
     lc.ShowToast(kTimeoutToast);
+    KelvanoStarted();
+}
+
+void KelvanoLoader::OnPageFailed() {
+    if (passed_) return;
+    spdlog::warn("[KELVANO] the portal page failed: the game starts");
+    CancelInvoke("OnPageTimeout");
+    KelvanoLauncher::Instance().callbackSplashDone = nullptr;
     KelvanoStarted();
 }
 

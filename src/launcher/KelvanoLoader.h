@@ -7,7 +7,8 @@ class KelvanoStarter;
 
 // The start-up gate: the portal's splash, the account check (with the login page when the
 // portal asks for one), then "LoadingScene". The game never waits on the page: a page that
-// has not finished its splash after kPageTimeout seconds is passed with a toast. In a run
+// has not finished its splash after kPageTimeout seconds is passed with a toast, and one that
+// fails to load (or reports a network error or maintenance) is passed at once. In a run
 // without a web view (headless) the gate passes at once and leaves the scene's own flow
 // alone. While the gate is open it survives scene loads, and it loads "LoadingScene" only
 // if the game is still in "Splash".
@@ -22,6 +23,7 @@ public:
     void NextKelvanoStep();
     void OnAccountCheck();
     void OnPageTimeout();
+    void OnPageFailed();
 
     void Reflect(engine::Fields& f) override;
     void Methods(engine::MethodTable& m) override;

@@ -67,5 +67,8 @@ void KelvanoStarter::OnBackKey() {
 void KelvanoStarter::OnNetworkError() {
     KelvanoLauncher::Instance().callbackKelvanoHide = nullptr;
     KelvanoLauncher::OnHideScreen();
-    if (engine::GameObject* canvas = KelvanoErrorCanvas.get()) canvas->SetActive(true);
+    if (engine::GameObject* canvas = KelvanoErrorCanvas.get())
+        canvas->SetActive(true);
+    else if (callbackNetworkErrorUnshown)
+        callbackNetworkErrorUnshown();
 }

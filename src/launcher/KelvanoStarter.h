@@ -25,6 +25,9 @@ public:
 
     Callback callbackKelvanoStartDone;
     Callback OnBackKeyDown;
+    // Run after a network error or server maintenance was handled, when there is no error
+    // canvas to show: the start-up gate then need not wait out its timeout.
+    Callback callbackNetworkErrorUnshown;
 
     void SetKelvanoStartCallback(Callback cb) { callbackKelvanoStartDone = std::move(cb); }
     void SetBackKeyCallback(Callback cb) { OnBackKeyDown = std::move(cb); }

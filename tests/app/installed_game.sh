@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed game: from a prefix, started in another folder, it finds its content beside
-# itself and reaches the map; it carries no content folder of the build or source tree.
+# itself and reaches the map, headless and in a window past the portal page; it carries no
+# content folder of the build or source tree.
 set -euo pipefail
 build=$1 source=$2
 work=$(mktemp -d)
@@ -21,4 +22,15 @@ out=$(cd "$work/elsewhere" && "$game" --headless --trace --seconds 4 --data-dir 
 grep -qx 'scene StageSelectScene' <<<"$out" || fail "the map was not reached: $out"
 grep -qx 'phase IntroSceneInstance' <<<"$out" || fail "no title: $out"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the folder it was started in"
+
+# Windowed, as a new player starts it: the installed portal page opens over the logo and
+# talks to the game, which then goes on to the map. No keyring here: the token calls fail
+# fast. WebKit writes its caches under HOME.
+mkdir "$work/home"
+out=$(cd "$work/elsewhere" && HOME="$work/home" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/icecream-bus \
+      xvfb-run -a -s "-screen 0 1600x900x24" \
+      "$game" --trace --seconds 10 --data-dir "$work/windowed" 2>&1) || fail "the windowed run failed: $out"
+grep -q 'did not load' <<<"$out" && fail "the portal page did not load: $out"
+grep -q 'On Kelvano Command : state' <<<"$out" || fail "no message from the portal page: $out"
+grep -qx 'scene StageSelectScene' <<<"$out" || fail "the map was not reached past the page: $out"
 echo ok

@@ -57,12 +57,13 @@ TEST_F(BuiltClips, EverySourceBecameAClipOfItsKindsLengthAndLevel) {
     struct Kind {
         const char* folder;
         const char* extension;
+        const char* built;  // the clip's file
         double minSeconds, maxSeconds;
         double rmsDbfs;
     };
     const Kind kinds[] = {
-        {"music", ".song", 30, 60, synth::kMusicRmsDbfs},
-        {"effects", ".sfx", 0.02, 3, synth::kEffectRmsDbfs},
+        {"music", ".song", ".ogg", 30, 60, synth::kMusicRmsDbfs},
+        {"effects", ".sfx", ".wav", 0.02, 3, synth::kEffectRmsDbfs},
     };
     const fs::path built = engine::RuntimeOptions{}.builtAssets / "audio";
     for (const auto& kind : kinds) {
@@ -72,7 +73,7 @@ TEST_F(BuiltClips, EverySourceBecameAClipOfItsKindsLengthAndLevel) {
             SCOPED_TRACE(name);
             const ClipFile* clip = Find(name);
             ASSERT_NE(clip, nullptr) << "no clip was built";
-            EXPECT_EQ(clip->file, built / (name + ".wav"));
+            EXPECT_EQ(clip->file, built / (name + kind.built));
             const auto levels = cliplevels::Measure(decoder.Decode(clip->file));
             // The stage-clear fanfare is music but short: it plays once, over the popup.
             const bool fanfare = name == "ending";
@@ -81,6 +82,22 @@ TEST_F(BuiltClips, EverySourceBecameAClipOfItsKindsLengthAndLevel) {
             EXPECT_NEAR(levels.rmsDbfs, kind.rmsDbfs, 1);
             EXPECT_LT(levels.peakDbfs, synth::kCeilingDbfs);
         }
+    }
+}
+
+// Encoded as Ogg Vorbis, a song sounds as its render: the same length, the same loudness, its
+// peaks within what the codec moves.
+TEST_F(BuiltClips, EncodedSongsKeepTheLevelsOfTheirRender) {
+    const fs::path work = ICECREAM_SOUND_WORK;
+    for (const auto& name : SourceNames("music", ".song")) {
+        SCOPED_TRACE(name);
+        const ClipFile* clip = Find(name);
+        ASSERT_NE(clip, nullptr);
+        const auto encoded = cliplevels::Measure(decoder.Decode(clip->file));
+        const auto rendered = cliplevels::Measure(decoder.Decode(work / (name + ".wav")));
+        EXPECT_NEAR(encoded.seconds, rendered.seconds, 0.001);
+        EXPECT_NEAR(encoded.rmsDbfs, rendered.rmsDbfs, 0.1);
+        EXPECT_NEAR(encoded.peakDbfs, rendered.peakDbfs, 0.5);
     }
 }
 

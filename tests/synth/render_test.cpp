@@ -48,16 +48,21 @@ TEST(Rendering, IsTheSameEveryTime) {
               RenderEffect(ParseEffect(kNoisyEffect, "a.sfx")).samples);
 }
 
-// The build rendered these in another process: a fresh render must match it byte for byte.
+// The build rendered these in another process: a fresh render must match it byte for byte
+// (a song's render is the WAV its Ogg Vorbis clip was encoded from).
 TEST(Rendering, BuiltClipsAreWhatTheirSourcesRenderTo) {
     TempDir dir;
     const fs::path sources = ICECREAM_SOUND_SOURCES;
     const fs::path built = engine::RuntimeOptions{}.builtAssets / "audio";
-    for (const char* source : {"effects/scoop_up_1.sfx", "music/title.song"}) {
+    const struct {
+        const char* source;
+        fs::path rendered;
+    } cases[] = {{"effects/scoop_up_1.sfx", built / "scoop_up_1.wav"},
+                 {"music/title.song", fs::path(ICECREAM_SOUND_WORK) / "title.wav"}};
+    for (const auto& [source, clip] : cases) {
         SCOPED_TRACE(source);
         const auto fresh = dir.path() / "fresh.wav";
         WriteWav(fresh, Synthesise(sources / source));
-        const auto clip = built / fs::path(source).filename().replace_extension(".wav");
         ASSERT_TRUE(fs::exists(clip));
         EXPECT_TRUE(Bytes(fresh) == Bytes(clip));
     }

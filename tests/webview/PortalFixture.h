@@ -12,6 +12,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/WebView.h"
 #include "engine/settings/Settings.h"
@@ -95,6 +96,18 @@ public:
         SDL_GetWindowPosition(window, &g[0], &g[1]);
         SDL_GetWindowSize(window, &g[2], &g[3]);
         return g;
+    }
+
+    // The game window's mean brightness, 0 (black) to 255.
+    double GameScreenBrightness() {
+        const std::filesystem::path shot = assets / "shot.png";
+        driver->Screenshot(shot);
+        const engine::DecodedImage image = engine::DecodeImage(shot);
+        const std::size_t pixels = std::size_t(image.size.width) * image.size.height;
+        double sum = 0;
+        for (std::size_t i = 0; i < pixels; ++i)
+            for (int c = 0; c < 3; ++c) sum += image.pixels.get()[i * 4 + c];
+        return pixels ? sum / (3.0 * pixels) : 0;
     }
 
     TempDir assets;

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/credentials/CredentialStore.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/LogCapture.h"
 #include "engine/services/WebView.h"
@@ -117,7 +118,9 @@ TEST_F(PortalGateTest, ALoginTypedIntoThePageLetsTheGameStart) {
 TEST_F(PortalGateTest, APageThatNeverAnswersIsPassedAfterTenSecondsWithAToast) {
     Start("{requireAccount: false, splashSeconds: 3600, bannerSeconds: 1}");
     ASSERT_TRUE(driver->RunUntil([&] { return PageVisible(); }, 5));
-    ASSERT_FALSE(driver->RunUntil([&] { return InLoadingScene(); }, 9.5f));
+    ASSERT_FALSE(driver->RunUntil([&] { return InLoadingScene(); }, 4.5f));
+    EXPECT_GT(GameScreenBrightness(), 100) << "the logo stays up while the gate waits";
+    ASSERT_FALSE(driver->RunUntil([&] { return InLoadingScene(); }, 5));
     ASSERT_TRUE(driver->RunUntil([&] { return InLoadingScene(); }, 1.5f));
     EXPECT_NE(engine::GameObject::Find(KelvanoToast::kObjectName), nullptr);
     EXPECT_FALSE(PageVisible());
@@ -138,8 +141,10 @@ TEST_F(PortalGateTest, APageThatFailsToLoadRunsTheNetworkErrorPath) {
             });
         },
         5));
-    driver->Step(2);
     EXPECT_FALSE(PageVisible());  // the starter's network-error handler hid it
+    // Nothing to wait for: the game goes on at once, without the timeout's toast.
+    EXPECT_TRUE(driver->RunUntil([&] { return InLoadingScene(); }, 0.2f));
+    EXPECT_EQ(engine::GameObject::Find(KelvanoToast::kObjectName), nullptr);
 }
 
 // A window dragged to a sliver keeps a size the game (and a capture of it) can use.

@@ -20,7 +20,6 @@ constexpr int kFrequency = 44100;
 // frames (23 ms) is safe against underruns and still quick enough for tap feedback.
 constexpr int kHeadlessBufferFrames = 64;
 constexpr int kWindowedBufferFrames = 1024;
-constexpr const char* kExtensions[] = {".ogg", ".wav"};
 }  // namespace
 
 AudioSystem::AudioSystem(const RuntimeOptions& options) {
@@ -63,11 +62,8 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     auto& cached = clips_[path];
     if (auto clip = cached.lock()) return clip;
 
-    std::filesystem::path file;
-    for (const char* extension : kExtensions) {
-        file = Resources::Current().Find(path + extension);
-        if (!file.empty()) break;
-    }
+    // A test's or a mod's WAV in an earlier root stands in for the build's Ogg Vorbis.
+    const std::filesystem::path file = Resources::Current().FindAny(path, {".ogg", ".wav"});
     if (file.empty())
         throw ContentError(path, "no such sound: neither " + path + ".ogg nor " + path +
                                      ".wav is in the asset folders");

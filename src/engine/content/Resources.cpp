@@ -18,15 +18,28 @@ Resources::~Resources() = default;
 
 Resources& Resources::Current() { return Runtime::Current().resources(); }
 
+namespace {
+// Content names files inside the asset roots only.
+bool StaysInRoots(const std::filesystem::path& relative) {
+    if (relative.empty() || relative.is_absolute()) return false;
+    return std::none_of(relative.begin(), relative.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
+}
+}  // namespace
+
 std::filesystem::path Resources::Find(const std::filesystem::path& relative) const {
-    // Content names files inside the asset roots only.
-    if (relative.empty() || relative.is_absolute()) return {};
-    for (const auto& part : relative)
-        if (part == "..") return {};
-    for (const auto& root : roots_) {
-        auto candidate = root / relative;
-        if (std::filesystem::exists(candidate)) return candidate;
-    }
+    return FindAny(relative.string(), {""});
+}
+
+std::filesystem::path Resources::FindAny(const std::string& relative,
+                                         const std::vector<std::string>& endings) const {
+    for (const auto& root : roots_)
+        for (const auto& ending : endings) {
+            const std::filesystem::path name = relative + ending;
+            if (!StaysInRoots(name)) continue;
+            auto candidate = root / name;
+            if (std::filesystem::exists(candidate)) return candidate;
+        }
     return {};
 }
 

@@ -21,6 +21,10 @@ public:
     // The first root holding `relative`, or an empty path (also for absolute paths and paths
     // that climb out of the roots).
     std::filesystem::path Find(const std::filesystem::path& relative) const;
+    // The same for the first of `relative` + each of `endings` that a root holds, root by root:
+    // an earlier root's file wins over a later root's, whatever its ending.
+    std::filesystem::path FindAny(const std::string& relative,
+                                  const std::vector<std::string>& endings) const;
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
     // The template "Prefabs/KELVANO" from Resources/Prefabs/KELVANO.prefab.json: a live-less

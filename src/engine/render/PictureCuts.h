@@ -36,4 +36,14 @@ PictureLevel LevelFor(float scale);
 // Obj_ui.cuts/2-3/4.qoi.
 std::filesystem::path CutFile(const std::filesystem::path& image, int index, PictureLevel level);
 
+// After a picture's cuts the build writes, beside them (Obj_ui.cuts/stamp), a stamp of the
+// picture file's content: the cuts are of the picture as it is while the stamp matches,
+// whatever the files' times say (a build tool may well touch a picture after its cuts).
+std::filesystem::path CutStampFile(const std::filesystem::path& image);
+// The stamp of a file's bytes (their CRC-32 and count); empty when it cannot be read.
+std::string ContentStamp(const std::filesystem::path& file);
+// Throws std::runtime_error naming the file when it cannot.
+void WriteCutStamp(const std::filesystem::path& image);
+bool CutStampMatches(const std::filesystem::path& image);
+
 }  // namespace engine

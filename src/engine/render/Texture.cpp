@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -58,23 +59,31 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-// The build's cut is current when it is not older than the PNG it was cut from.
-bool Current(const std::filesystem::path& cut, std::filesystem::file_time_type png) {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(cut, error);
-    return !error && written >= png;
-}
-
 }  // namespace
+
+bool PictureFile::CutsCurrent() const {
+    if (cutsCurrent_) return *cutsCurrent_;
+    cutsCurrent_ = CutStampMatches(png);
+    std::error_code error;
+    // A picture the build never cut (no folder of cuts) is meant to be decoded whole.
+    if (!*cutsCurrent_ &&
+        std::filesystem::exists(CutFile(png, 0, kFullLevel).parent_path().parent_path(), error)) {
+        static std::set<std::filesystem::path> warned;
+        if (warned.insert(png).second)
+            spdlog::warn(
+                "{}: its cuts were not made from this picture (no matching stamp "
+                "beside them): it is decoded whole, which is slower and takes more memory",
+                png.string());
+    }
+    return *cutsCurrent_;
+}
 
 std::shared_ptr<const PictureFile> PictureFile::Find(const std::string& relative) {
     if (!StaysInside(relative)) throw ContentError(relative, "not a path inside the assets");
     auto png = Resources::Current().Find(relative);
     if (png.empty()) throw ContentError(relative, "no such image");
     const ImageSize size = ReadImageSize(png);
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(png, error);
-    return std::make_shared<const PictureFile>(PictureFile{std::move(png), size, written});
+    return std::make_shared<const PictureFile>(std::move(png), size);
 }
 
 Texture::Texture(std::string path, TextureHandle texture, int width, int height)
@@ -250,7 +259,8 @@ void Texture::DecodeAll(const std::vector<const Texture*>& textures) {
 void Texture::Begin(Job& job) const {
     job.level = decoded_ || wanted_.scale() > 0 ? wanted_ : LevelNeeded(0);
     job.file = CutFile(image_->png, index_, job.level);
-    job.fromCut = Current(job.file, image_->written);
+    std::error_code error;
+    job.fromCut = image_->CutsCurrent() && std::filesystem::exists(job.file, error);
     if (!job.fromCut) {
         job.level = kFullLevel;
         job.file = image_->png;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,26 @@ namespace engine {
 class RenderSystem;
 
 // A picture file of the build's (a sheet's PNG or a lone PNG) as the game found it: its size
-// from the header, and its time, which tells whether the cuts beside it are current.
-struct PictureFile {
-    std::filesystem::path png;
-    ImageSize size;
-    std::filesystem::file_time_type written;
+// from the header, and whether the cuts beside it are of it.
+class PictureFile {
+public:
+    PictureFile(std::filesystem::path file, ImageSize imageSize)
+        : png(std::move(file)), size(imageSize) {}
+
+    const std::filesystem::path png;
+    const ImageSize size;
+
+    // Whether the build's cuts beside the PNG were made from it as it is now (their stamp,
+    // PictureCuts.h), asked on the main thread at the first decode and kept. Cuts that are
+    // not warn, once a run for each picture: it is then decoded whole.
+    bool CutsCurrent() const;
 
     // Throws ContentError naming `relative` when there is no such image, or the file when
     // its header cannot be read.
     static std::shared_ptr<const PictureFile> Find(const std::string& relative);
+
+private:
+    mutable std::optional<bool> cutsCurrent_;
 };
 
 // One picture on the GPU (or in the software renderer): a sprite's part of its sheet, a whole

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "RenderFixture.h"
@@ -141,12 +142,13 @@ void WriteCut(const std::filesystem::path& png, int index, PictureLevel level, i
 }
 
 // A red 40x40 PNG whose full-size cut is green and every smaller cut blue, so the screen
-// tells which one is drawn.
+// tells which one is drawn; stamped as the build stamps them.
 void WriteGreenAtFullSize(const std::filesystem::path& png) {
     WritePng(png, 40, 40, {{{0, 0, 40, 40}, kRed}});
     for (const PictureLevel level : kPictureLevels)
         WriteCut(png, 0, level, level.Side(40), level.Side(40),
                  level == kFullLevel ? kGreen : kBlue);
+    WriteCutStamp(png);
 }
 
 // The smallest rectangle of `within` (screen pixels from the top left) holding every pixel
@@ -163,33 +165,75 @@ SDL_Rect DrawnIn(const Bitmap& screen, SDL_Rect within) {
 }
 
 // Drawn at half its size, a sprite comes from the build's half-size cut, at the same place
-// and size as the art scaled down; a cut older than its PNG is passed over for the PNG.
-TEST_F(SpriteSheets, TheCutForTheScaleDrawnIsUsedWhileItIsCurrent) {
-    const auto res = assets.root() / "Resources" / "Q";
-    for (const char* name : {"cut", "old"}) {
-        const auto png = res / (std::string(name) + ".png");
-        WritePng(png, 40, 40, {{{0, 0, 40, 40}, kRed}});
-        WriteCut(png, 0, {1, 2}, 20, 20, kBlue);
-        WriteCut(png, 0, kFullLevel, 40, 40, kGreen);
-    }
-    std::filesystem::last_write_time(
-        CutFile(res / "old.png", 0, {1, 2}),
-        std::filesystem::last_write_time(res / "old.png") - std::chrono::hours(1));
+// and size as the art scaled down.
+TEST_F(SpriteSheets, TheCutForTheScaleDrawnIsUsed) {
+    const auto png = assets.root() / "Resources" / "Q" / "cut.png";
+    WriteGreenAtFullSize(png);
     AddCamera({}, 1);  // 50 screen pixels a unit: half size
     const auto* cut = AddSprite("Q/cut", {-1, 0});
-    const auto* old = AddSprite("Q/old", {1, 0});
     const Bitmap screen = DrawWorld();
 
     EXPECT_TRUE(Near(PixelAt(screen, kCx - 50, kCy), kBlue)) << "drawn from the half-size cut";
     EXPECT_EQ(cut->sprite->texture()->level(), (PictureLevel{1, 2}));
-    EXPECT_TRUE(Near(PixelAt(screen, kCx + 50, kCy), kRed)) << "a stale cut is passed over";
-    EXPECT_EQ(old->sprite->texture()->level(), kFullLevel);
     const SDL_Rect fromCut = DrawnIn(screen, {0, 0, kCx, kHeight});
-    const SDL_Rect fromArt = DrawnIn(screen, {kCx, 0, kCx, kHeight});
     EXPECT_EQ((std::vector<int>{fromCut.x, fromCut.y, fromCut.w, fromCut.h}),
               (std::vector<int>{kCx - 60, kCy - 10, 20, 20}));
-    EXPECT_EQ((std::vector<int>{fromArt.x - kCx, fromArt.y, fromArt.w, fromArt.h}),
-              (std::vector<int>{fromCut.x, fromCut.y, fromCut.w, fromCut.h}));
+}
+
+// Whether the cuts are of the picture is told by their stamp of its content, never by the
+// files' times; cuts that are not of it are passed over for the whole PNG, with one warning
+// naming it, drawn at the same place and size.
+TEST_F(SpriteSheets, CutsAreUsedWhileTheirStampMatchesThePicture) {
+    const auto res = assets.root() / "Resources" / "Q";
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& png)> after;
+        bool fromCut;
+    } cases[] = {
+        {"touched",
+         [](const auto& png) {
+             std::filesystem::last_write_time(
+                 png, std::filesystem::last_write_time(png) + std::chrono::hours(1));
+         },
+         true},
+        {"older",
+         [](const auto& png) {
+             std::filesystem::last_write_time(
+                 png, std::filesystem::last_write_time(png) - std::chrono::hours(1));
+         },
+         true},
+        {"redrawn",
+         [](const auto& png) {
+             WritePng(png, 40, 40, {{{0, 0, 40, 40}, kWhite}});
+         },
+         false},
+        {"unstamped", [](const auto& png) { std::filesystem::remove(CutStampFile(png)); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto png = res / (std::string(c.name) + ".png");
+        WriteGreenAtFullSize(png);
+        c.after(png);
+        Camera* camera = AddCamera({}, 1);
+        const auto* r = AddSprite(std::string("Q/") + c.name);
+        engine::LogCapture log;
+        const Bitmap screen = DrawWorld();
+        const SDL_Color whole = std::string(c.name) == "redrawn" ? kWhite : kRed;
+        EXPECT_TRUE(Near(PixelAt(screen, kCx, kCy), c.fromCut ? kBlue : whole));
+        EXPECT_EQ(r->sprite->texture()->level(), (c.fromCut ? PictureLevel{1, 2} : kFullLevel));
+        const SDL_Rect drawn = DrawnIn(screen, {0, 0, 2 * kCx, kHeight});
+        EXPECT_EQ((std::vector<int>{drawn.x, drawn.y, drawn.w, drawn.h}),
+                  (std::vector<int>{kCx - 10, kCy - 10, 20, 20}));
+        DrawWorld();
+        const auto texts = log.texts();
+        const auto warned = std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.find(png.string()) != std::string::npos;
+        });
+        EXPECT_EQ(warned, c.fromCut ? 0 : 1) << ::testing::PrintToString(texts);
+        Destroy(&r->gameObject());
+        Destroy(&camera->gameObject());
+        runtime.Frame();
+    }
 }
 
 // A sprite drawn scaled across the screen's corner shows each part where it belongs, out to
@@ -245,6 +289,7 @@ TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
     for (const auto& [name, bytes] : cuts) {
         WritePng(res / (name + ".png"), 20, 20, {{{0, 0, 20, 20}, kRed}});
         WriteText(CutFile(res / (name + ".png"), 0, kFullLevel), bytes);
+        WriteCutStamp(res / (name + ".png"));
     }
     WritePng(res / "short.png", 20, 20, {{{0, 0, 20, 20}, kRed}});
     std::vector<std::uint8_t> noise;
@@ -254,6 +299,7 @@ TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
     std::filesystem::create_directories(shortCut.parent_path());
     WriteQoi(shortCut, 20, 20, noise.data());
     std::filesystem::resize_file(shortCut, 40);
+    WriteCutStamp(res / "short.png");
     AddCamera();
     for (const char* name : {"truncated", "headonly", "huge", "short"}) {
         SCOPED_TRACE(name);

@@ -15,6 +15,7 @@
 #include "frontend/ActiveGameObject.h"
 #include "frontend/LocalizationImage.h"
 #include "frontend/ResolutionFix.h"
+#include "frontend/Splash.h"
 #include "frontend/TitleAnimation.h"
 
 namespace {
@@ -28,6 +29,7 @@ protected:
 
 TEST_F(Front, TheSplashPlaysItsFramesHoldsFadesThenLoads) {
     game.LoadScene("Splash");
+    game.Find<Splash>("Splash").startUpGate = {};  // a splash without the launcher's gate
     auto& logo = game.Find<engine::Image>("Logo");
     game.RunFor(0.05f);
     EXPECT_FALSE(logo.sprite) << "the first frame waits 0.1 s";
@@ -44,6 +46,27 @@ TEST_F(Front, TheSplashPlaysItsFramesHoldsFadesThenLoads) {
     ASSERT_TRUE(
         game.RunUntil([&] { return game.runtime().activeScene().name() == "LoadingScene"; }, 2));
     EXPECT_NEAR(engine::Time::time(), 3.0f, 0.1f) << "0.1 + 1.4 + 0.5 + 1 s; from " << start;
+}
+
+// The gate may wait for the portal page: the logo's last frame stays up, never a black
+// screen. Headless, the gate passes as soon as it opens.
+TEST_F(Front, WithAStartUpGateTheLogoStaysUntilTheGatePasses) {
+    game.LoadScene("Splash");
+    auto& logo = game.Find<engine::Image>("Logo");
+    const engine::Color background = engine::Camera::main()->backgroundColor;
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return logo.sprite && logo.sprite->path() == "Sprites/Splash/41"; }, 2));
+    bool faded = false;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (game.runtime().activeScene().name() != "Splash") return true;
+            faded = faded || logo.color.a < 1 ||
+                    engine::Camera::main()->backgroundColor.r < background.r;
+            return false;
+        },
+        2));
+    EXPECT_FALSE(faded);
+    EXPECT_NEAR(engine::Time::time(), 2.0f, 0.1f) << "0.1 + 1.4 + 0.5 s";
 }
 
 struct TitleCase {

@@ -45,6 +45,8 @@ void WriteCuts(const engine::Bitmap& pixels, const std::vector<SDL_Rect>& rects,
             cut.SaveQOI(engine::CutFile(image, static_cast<int>(i), level));
         }
     }
+    // Last, so cuts left half written by a stopped build are never taken for current.
+    engine::WriteCutStamp(image);
 }
 
 }  // namespace art

@@ -11,7 +11,8 @@ namespace art {
 
 // Writes every `rects` part of `image`'s pixels as the engine's cuts (engine/render/PictureCuts.h):
 // one QOI per picture and level, resampled by area so a smaller cut looks as smooth as the art,
-// replacing every cut an earlier build left beside `image`.
+// replacing every cut an earlier build left beside `image`, then the stamp of `image`'s
+// content that tells the game the cuts are of it (so `image` is written first).
 void WriteCuts(const engine::Bitmap& pixels, const std::vector<SDL_Rect>& rects,
                const std::filesystem::path& image);
 
