@@ -3,6 +3,7 @@
 #include "engine/core/Types.h"
 #include "frontend/ActiveGameObject.h"
 #include "frontend/BackgroundScroll_DragObject.h"
+#include "frontend/FitReferenceFrame.h"
 #include "frontend/Intro.h"
 #include "frontend/IntroSceneInstance.h"
 #include "frontend/IntroUIController.h"
@@ -29,4 +30,5 @@ void RegisterFrontendTypes() {
     Types::Register<LocalizationImage>("LocalizationImage");
     Types::Register<ResolutionFix>("ResolutionFix");
     Types::Register<CopyMainCamera>("CopyMainCamera");
+    Types::Register<FitReferenceFrame>("FitReferenceFrame");
 }
