@@ -9,6 +9,7 @@
 #include "frontend/IntroUIController.h"
 #include "frontend/LoadScene_TouchObject.h"
 #include "frontend/LocalizationImage.h"
+#include "frontend/LocalizationText.h"
 #include "frontend/ResolutionFix.h"
 #include "frontend/Splash.h"
 #include "frontend/StageSelectFade.h"
@@ -28,6 +29,7 @@ void RegisterFrontendTypes() {
     Types::Register<BackgroundScroll_DragObject>("BackgroundScroll_DragObject");
     Types::Register<LoadScene_TouchObject>("LoadScene_TouchObject");
     Types::Register<LocalizationImage>("LocalizationImage");
+    Types::Register<LocalizationText>("LocalizationText");
     Types::Register<ResolutionFix>("ResolutionFix");
     Types::Register<CopyMainCamera>("CopyMainCamera");
     Types::Register<FitReferenceFrame>("FitReferenceFrame");
