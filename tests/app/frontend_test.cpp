@@ -201,8 +201,16 @@ TEST_F(FrontEnd, ALanguageChangeReopensTheTitleInThatLanguage) {
     ReachLiveMap();
     game.Tap(Ui("SetupButton"));
     game.Step(2);
-    game.Tap(Ui("Language"));
-    game.Step(2);
+    // Every language stands in the popup, each in its own script, nothing to open first.
+    for (int i = 0; i < 13; ++i) {
+        const engine::Rect item =
+            game.Find("Item " + std::to_string(i)).GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Rect panel = game.Find("Panel").GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_TRUE(item.x >= panel.x && item.x + item.width <= panel.x + panel.width &&
+                    item.y >= panel.y && item.y + item.height <= panel.y + panel.height)
+            << i;
+    }
+    game.Screenshot(::testing::TempDir() + "setup_popup.png");
     game.Tap(Ui("Item 9"));  // 日本語
     game.Step(2);
     game.Tap(Ui("Ok"));
