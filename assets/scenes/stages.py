@@ -145,7 +145,7 @@ def shop(n):
         {"name": "CustomerLeaveTarget", "transform": {"position": list(LEAVE)}},
         # Right of the customer, under its order bubble: clear of the ice cream it holds.
         placed("Prefabs/Shop/Reward_Object", 6.95, 0.42, 1.75, id=20),
-        placed("Prefabs/Shop/ChangeCoinPurse_Object", 8.6, -4.5),
+        placed("Prefabs/Shop/ChangeCoinPurse_Object", 8.65, -4.2),
         placed("Prefabs/Shop/Clock_Object", 3.9, 3.3),
         placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.2, 2.31),
         {"template": "Prefabs/Shop/StageClearPopup"},
@@ -169,7 +169,8 @@ def stage(n):
     camera = {"name": "Main Camera", "tag": "MainCamera",
               "transform": {"position": [0, 0, -10]},
               "components": [{"type": "Camera", "orthographicSize": 5.4,
-                              "backgroundColor": "#fdf1d6"}]}
+                              "backgroundColor": "#fdf1d6"},
+                             {"type": "FitReferenceFrame"}]}
     cursor = {"name": "InputCursor", "tag": "InputCursor",
               "components": [{"type": "CursorObject"}]}
     return {"objects": [managers, cursor, camera, *theme(n), *making(n, flavours), *shop(n)]}

@@ -3,11 +3,13 @@
 #include "engine/core/Types.h"
 #include "frontend/ActiveGameObject.h"
 #include "frontend/BackgroundScroll_DragObject.h"
+#include "frontend/FitReferenceFrame.h"
 #include "frontend/Intro.h"
 #include "frontend/IntroSceneInstance.h"
 #include "frontend/IntroUIController.h"
 #include "frontend/LoadScene_TouchObject.h"
 #include "frontend/LocalizationImage.h"
+#include "frontend/LocalizationText.h"
 #include "frontend/ResolutionFix.h"
 #include "frontend/Splash.h"
 #include "frontend/StageSelectFade.h"
@@ -27,6 +29,8 @@ void RegisterFrontendTypes() {
     Types::Register<BackgroundScroll_DragObject>("BackgroundScroll_DragObject");
     Types::Register<LoadScene_TouchObject>("LoadScene_TouchObject");
     Types::Register<LocalizationImage>("LocalizationImage");
+    Types::Register<LocalizationText>("LocalizationText");
     Types::Register<ResolutionFix>("ResolutionFix");
     Types::Register<CopyMainCamera>("CopyMainCamera");
+    Types::Register<FitReferenceFrame>("FitReferenceFrame");
 }

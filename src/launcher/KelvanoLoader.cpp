@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "launcher/KelvanoLauncher.h"
 #include "launcher/KelvanoStarter.h"
+#include "launcher/KelvanoTexts.h"
 #include "launcher/KelvanoWebview.h"
 
 void KelvanoLoader::Reflect(engine::Fields& f) { f("kelvanoStarter", kelvanoStarter); }
@@ -64,7 +65,7 @@ void KelvanoLoader::OnPageTimeout() {
     lc.callbackSplashDone = nullptr;
     lc.callbackKelvanoHide = nullptr;
     KelvanoLauncher::OnHideScreen();
-    lc.ShowToast(kTimeoutToast);
+    lc.ShowToast(KelvanoTexts::TimeoutToast(KelvanoTexts::PlayerLanguage()));
     KelvanoStarted();
 }
 

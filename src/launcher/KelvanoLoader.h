@@ -7,15 +7,15 @@ class KelvanoStarter;
 
 // The start-up gate: the portal's splash, the account check (with the login page when the
 // portal asks for one), then "LoadingScene". The game never waits on the page: a page that
-// has not finished its splash after kPageTimeout seconds is passed with a toast, and one that
-// fails to load (or reports a network error or maintenance) is passed at once. In a run
-// without a web view (headless) the gate passes at once and leaves the scene's own flow
-// alone. While the gate is open it survives scene loads, and it loads "LoadingScene" only
+// has not finished its splash after kPageTimeout seconds is passed with a toast in the
+// player's language, and one that fails to load (or reports a network error or maintenance)
+// is passed at once. In a run without a web view (headless) the gate passes at once and
+// leaves the scene's own flow alone. While the gate is open it survives scene loads, and it
+// loads "LoadingScene" only
 // if the game is still in "Splash".
 class KelvanoLoader : public engine::Behaviour {
 public:
     static constexpr float kPageTimeout = 10.0f;
-    static constexpr const char* kTimeoutToast = "포털이 응답하지 않아 게임을 시작합니다.";
 
     engine::Ref<KelvanoStarter> kelvanoStarter;
 

@@ -7,6 +7,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "framework/InputAPI.h"
 #include "framework/ObjectAPI.h"
@@ -28,6 +30,8 @@ constexpr float kRetargetDistance = 0.5f;
 // The part of a drag loop in which the hand travels: it presses first and lifts after.
 constexpr float kDragStart = 0.2f;
 constexpr float kDragEnd = 0.75f;
+// How far the press carries the hand beyond its fingertip, and room to the screen's edge.
+constexpr float kPressReach = 0.35f, kScreenMargin = 0.1f;
 
 engine::Vec2 Flat(engine::Vec3 p) { return {p.x, p.y}; }
 
@@ -184,9 +188,25 @@ void GuideHand_Object::PassiveUpdate() {
     }
 }
 
+// The hand hangs below and right of its fingertip; near the screen's bottom or right edge it
+// would be cut off, so there it reaches in from above or from the left instead.
+engine::Vec2 GuideHand_Object::FacingFor(engine::Vec2 fingertip) const {
+    const engine::Camera* camera = engine::Camera::main();
+    const auto* picture = hand ? hand->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!camera || !picture || !picture->sprite) return {1, 1};
+    const engine::Vec2 size = picture->sprite->worldSize(), pivot = picture->sprite->pivot();
+    const engine::Vec3 corner = camera->ScreenToWorldPoint(
+        {static_cast<float>(camera->pixelRect().width), 0, 0});
+    const float reach = kPressReach + kScreenMargin;
+    return {fingertip.x + (1 - pivot.x) * size.x + reach > corner.x ? -1.0f : 1.0f,
+            fingertip.y - pivot.y * size.y - reach < corner.y ? -1.0f : 1.0f};
+}
+
 void GuideHand_Object::Show(const Step& step) {
     shown_ = step;
     transform().SetPosition({step.from.x, step.from.y, transform().position().z});
+    const engine::Vec2 a = FacingFor(step.from), b = FacingFor(step.to);
+    transform().SetLocalScale({std::min(a.x, b.x), std::min(a.y, b.y), 1});
     hand->SetActive(true);
     handAnimator->Play(step.gesture == Gesture::Drag ? "Drag" : "Tap", -1, 0);
 }

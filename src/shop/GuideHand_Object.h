@@ -56,6 +56,8 @@ private:
     static Progress ReadProgress();
     static BuyObject* SeatedCustomer();
     static Step NextStep();
+    // The hand's scale for a fingertip there: -1 where it would leave the screen.
+    engine::Vec2 FacingFor(engine::Vec2 fingertip) const;
     void Show(const Step& step);
     void Hide();
     void FollowDrag();

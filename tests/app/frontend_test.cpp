@@ -202,8 +202,16 @@ TEST_F(FrontEnd, ALanguageChangeReopensTheTitleInThatLanguage) {
     ReachLiveMap();
     game.Tap(Ui("SetupButton"));
     game.Step(2);
-    game.Tap(Ui("Language"));
-    game.Step(2);
+    // Every language stands in the popup, each in its own script, nothing to open first.
+    for (int i = 0; i < 13; ++i) {
+        const engine::Rect item =
+            game.Find("Item " + std::to_string(i)).GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Rect panel = game.Find("Panel").GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_TRUE(item.x >= panel.x && item.x + item.width <= panel.x + panel.width &&
+                    item.y >= panel.y && item.y + item.height <= panel.y + panel.height)
+            << i;
+    }
+    game.Screenshot(::testing::TempDir() + "setup_popup.png");
     game.Tap(Ui("Item 9"));  // 日本語
     game.Step(2);
     game.Tap(Ui("Ok"));
@@ -272,6 +280,73 @@ TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
     EXPECT_NE(opened[0].find("play.google.com"), std::string::npos) << opened[0];
     engine::Application::SetUrlOpener(nullptr);
 }
+
+// Every word the game says to the child follows the chosen language: the grown-up gate on the
+// title, the "press again" notices of the map and of a stage; a language the setup popup does
+// not offer reads English.
+struct LanguageCase {
+    int stored;  // the settings store's "Language" code
+    std::string gate, quit, map;
+};
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << "language " << c.stored; }
+
+class FrontEndWords : public FrontEnd, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    std::string Label(const std::string& owner) {
+        engine::Transform* label = game.Find(owner).transform().Find("Label");
+        return label ? label->gameObject().GetComponent<engine::Text>()->text : std::string();
+    }
+};
+
+TEST_P(FrontEndWords, FollowTheChosenLanguage) {
+    const LanguageCase& c = GetParam();
+    game.runtime().settings().SetInt("Language", c.stored);
+    game.LoadScene("Splash");
+    ASSERT_TRUE(game.RunUntil([] { return Shown("ChannelButton") != nullptr; }, 8));
+    game.Tap(Ui("ChannelButton"));
+    game.Step(2);
+    ASSERT_TRUE(Shown("ParentalGate"));
+    EXPECT_EQ(game.Find("Hold").transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text,
+              c.gate);
+    game.Screenshot(::testing::TempDir() + "gate_" + std::to_string(c.stored) + ".png");
+    game.PressBack();
+    game.Step(2);
+    ASSERT_FALSE(Shown("ParentalGate"));
+
+    game.Tap(Ui("StartButton"));
+    ASSERT_TRUE(game.RunUntil([] { return InPhase<PlaySceneInstance>(); }, 6));
+    game.Step(2);
+    game.PressBack();
+    game.Step(3);
+    ASSERT_TRUE(Shown("ExitPopup"));
+    EXPECT_EQ(Label("ExitPopup"), c.quit);
+    game.Screenshot(::testing::TempDir() + "quit_notice_" + std::to_string(c.stored) + ".png");
+    ASSERT_TRUE(game.RunUntil([] { return !Shown("ExitPopup"); }, 5));
+
+    game.LoadScene("Stage1");
+    game.RunFor(1);
+    game.PressBack();
+    game.Step(3);
+    ASSERT_TRUE(Shown("StageSelectPopup"));
+    EXPECT_EQ(Label("StageSelectPopup"), c.map);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FrontEndWords,
+    ::testing::Values(
+        LanguageCase{23, "어른만\n3초 동안 누르세요", "다시 누르면 끝나요", "다시 누르면 지도로"},
+        LanguageCase{10, "Grown-ups only\nHold for 3 s", "Press again to quit",
+                     "Press again for the map"},
+        LanguageCase{36, "สำหรับผู้ใหญ่เท่านั้น\nกดค้างไว้ 3 วินาที", "กดอีกครั้งเพื่อออก",
+                     "กดอีกครั้งเพื่อกลับไปที่แผนที่"},
+        LanguageCase{22, "大人の方だけ\n3秒間押してください", "もう一度押すと終わります",
+                     "もう一度押すと地図へ"},
+        LanguageCase{30, "Только для взрослых\nУдерживай 3 с", "Нажми ещё раз, чтобы выйти",
+                     "Нажми ещё раз, чтобы вернуться к карте"},
+        // Italian is not offered: English.
+        LanguageCase{21, "Grown-ups only\nHold for 3 s", "Press again to quit",
+                     "Press again for the map"}),
+    [](const auto& info) { return "Code" + std::to_string(info.param.stored); });
 
 }  // namespace
 

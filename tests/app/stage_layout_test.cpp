@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameTypes.h"
@@ -351,6 +352,133 @@ TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
     EXPECT_GE(inPopup.size(), 4u);
     ExpectLaidOutForSmallHands(inPopup);
 }
+
+// The tablet shapes a child may hold, each stage on each of them.
+struct ShapeCase {
+    int number, width, height;
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << "Stage" << c.number << " at " << c.width << "x" << c.height;
+}
+
+class StageOnEveryShape : public ::testing::TestWithParam<ShapeCase> {
+protected:
+    static void SetUpTestSuite() { RegisterGameTypes(); }
+    static engine::RuntimeOptions Options() {
+        auto o = engine::testing::Driver::Headless();
+        o.width = GetParam().width;
+        o.height = GetParam().height;
+        o.seed = 7;
+        return o;
+    }
+    void SetUp() override {
+        game.LoadScene("Stage" + std::to_string(GetParam().number));
+        game.Step(2);
+        ASSERT_FALSE(engine::Application::QuitRequested()) << engine::Application::failure();
+    }
+    // What the screen shows, in world units.
+    static Box Visible() {
+        const auto* camera = engine::Camera::main();
+        Box box;
+        for (float x : {0.0f, static_cast<float>(GetParam().width)})
+            for (float y : {0.0f, static_cast<float>(GetParam().height)}) {
+                const engine::Vec3 p = camera->ScreenToWorldPoint({x, y, 0});
+                box.Add({p.x, p.y});
+            }
+        return box;
+    }
+    static void ExpectWhole(const Box& picture, const Box& view, const std::string& what) {
+        if (picture.empty()) return;
+        EXPECT_GE(picture.x0, view.x0 - 1e-3f) << what;
+        EXPECT_LE(picture.x1, view.x1 + 1e-3f) << what;
+        EXPECT_GE(picture.y0, view.y0 - 1e-3f) << what;
+        EXPECT_LE(picture.y1, view.y1 + 1e-3f) << what;
+    }
+    // Small hands on this screen: the reference rules, with the insets at this screen's edges.
+    static void ExpectReachable(const std::vector<Touchable>& touchables, const Box& view) {
+        for (const auto& t : touchables) {
+            SCOPED_TRACE(t.name);
+            ExpectWhole(t.picture, view, "picture");
+            EXPECT_GE(t.hit.x0, view.x0 + kSideInset);
+            EXPECT_LE(t.hit.x1, view.x1 - kSideInset);
+            EXPECT_GE(t.hit.y0, view.y0 + kBottomInset);
+            EXPECT_LE(t.hit.y1, view.y1);
+        }
+    }
+
+    engine::testing::Driver game{Options()};
+};
+
+TEST_P(StageOnEveryShape, ShowsTheWholeShopWithinReach) {
+    const Box view = Visible();
+    // The 16:9 reference frame, where everything is laid out, always fits.
+    EXPECT_LE(view.x0, -kHalfWidth + 1e-3f);
+    EXPECT_GE(view.x1, kHalfWidth - 1e-3f);
+    EXPECT_LE(view.y0, -kHalfHeight + 1e-3f);
+    EXPECT_GE(view.y1, kHalfHeight - 1e-3f);
+
+    const auto touchables = TouchablesOf(game.runtime().activeScene());
+    ASSERT_GE(touchables.size(), 17u);
+    ExpectLaidOutForSmallHands(touchables);
+    ExpectReachable(touchables, view);
+    for (const char* name : {"ChangeCoinPurse_Object", "Reward_Object"}) {
+        auto* prop = engine::GameObject::Find(name);
+        ASSERT_TRUE(prop) << name;
+        ExpectWhole(PictureOf(*prop), view, name);
+    }
+    // Wall and counter reach every edge: no bare background shows round the shop.
+    const int n = GetParam().number;
+    Box scenery = PictureOf(*engine::GameObject::Find("Stage" + std::to_string(n) + "_Wall"));
+    const Box counter =
+        PictureOf(*engine::GameObject::Find("Stage" + std::to_string(n) + "_Counter"));
+    scenery.Add({counter.x0, counter.y0});
+    scenery.Add({counter.x1, counter.y1});
+    EXPECT_LE(scenery.x0, view.x0 + 1e-3f);
+    EXPECT_GE(scenery.x1, view.x1 - 1e-3f);
+    EXPECT_LE(scenery.y0, view.y0 + 1e-3f);
+    EXPECT_GE(scenery.y1, view.y1 - 1e-3f);
+
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    game.RunFor(1);
+    game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
+                    ("Stage" + std::to_string(n) + "_" + std::to_string(GetParam().width) + "x" +
+                     std::to_string(GetParam().height) + ".png"));
+}
+
+TEST_P(StageOnEveryShape, OpensTheCraftPopupWhole) {
+    game.Tap(game.ScreenPointOf("OpenCraftPopup"));
+    game.RunFor(0.5f);
+    auto* card = engine::GameObject::Find("OrderCard");
+    ASSERT_TRUE(card && card->activeInHierarchy());
+    engine::GameObject& popup = card->transform().parent()->gameObject();
+    const Box view = Visible();
+    ExpectWhole(PictureOf(popup.transform().Find("Panel")->gameObject()), view, "the panel");
+    // Its dim covers the whole screen, whatever its shape.
+    const Box dim = PictureOf(popup.transform().Find("Dim")->gameObject());
+    EXPECT_TRUE(dim.x0 <= view.x0 && dim.x1 >= view.x1 && dim.y0 <= view.y0 && dim.y1 >= view.y1);
+    std::vector<Touchable> inPopup;
+    for (auto* c : popup.GetComponentsInChildren<engine::Collider2D>()) {
+        if (!c->enabled() || !c->gameObject().GetComponent<InteractionObjectBase>()) continue;
+        inPopup.push_back({c->gameObject().name(), HitAreaOf(*c), PictureOf(c->gameObject())});
+    }
+    EXPECT_GE(inPopup.size(), 4u);
+    ExpectReachable(inPopup, view);
+}
+
+std::vector<ShapeCase> EveryStageOnEveryShape() {
+    std::vector<ShapeCase> cases;
+    for (int n = 1; n <= 5; ++n)
+        for (auto [w, h] : {std::pair{1280, 720}, {1280, 800}, {1024, 768}, {2340, 1080}})
+            cases.push_back({n, w, h});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StageOnEveryShape, ::testing::ValuesIn(EveryStageOnEveryShape()),
+                         [](const auto& info) {
+                             return "Stage" + std::to_string(info.param.number) + "_" +
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedStage,
                          ::testing::Values(StageCase{1}, StageCase{2}, StageCase{3}, StageCase{4},

@@ -91,3 +91,36 @@ TEST_F(DropdownChoice, OpensAboveWhenThereIsNoRoomBelow) {
     EXPECT_EQ(dropdown->value, 1);
     EXPECT_EQ(Caption(*dropdown), "Medium");
 }
+
+TEST_F(DropdownChoice, WithColumnsTheOptionsStandInItsRectAndStay) {
+    auto* canvas = MakeCanvas();
+    auto* go = MakeBox("Size", *canvas, {100, 600, 600, 160});
+    auto* dropdown = go->AddComponent<Dropdown>();
+    dropdown->options = {"Small", "Medium", "Large"};
+    dropdown->columns = 2;
+    dropdown->chosenColor = Color{1, 0, 0, 1};
+    dropdown->onValueChangedHandlers.Add([] { calls.push_back("handler"); });
+    runtime.Frame();
+    // Shown at once, no tap needed: two columns, rows of 80 units, the first row on top.
+    ASSERT_TRUE(dropdown->expanded());
+    auto colourOf = [](int item) {
+        return GameObject::Find("Item " + std::to_string(item))->GetComponent<Image>()->color;
+    };
+    EXPECT_EQ(colourOf(0), (Color{1, 0, 0, 1}));
+
+    Tap({250, 640});  // the second row's first column: Large
+    EXPECT_EQ(dropdown->value, 2);
+    EXPECT_TRUE(dropdown->expanded()) << "it stays";
+    EXPECT_EQ(colourOf(2), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(colourOf(0), Color::White());
+    Tap({550, 720});  // the first row's second column: Medium
+    EXPECT_EQ(dropdown->value, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"handler", "handler"}));
+
+    // Shown again when its popup opens again.
+    go->SetActive(false);
+    go->SetActive(true);
+    runtime.Frame();
+    EXPECT_TRUE(dropdown->expanded());
+    EXPECT_EQ(colourOf(1), (Color{1, 0, 0, 1}));
+}

@@ -12,6 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Screen.h"
 #include "engine/services/Random.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/Driver.h"
@@ -102,6 +105,28 @@ protected:
         EXPECT_TRUE(guide().IsShowing());
         EXPECT_TRUE(Touches(HandAt(), name)) << name;
         EXPECT_EQ(Gesture(), gesture) << name;
+        ExpectHandOnScreen(name);
+    }
+    // The whole hand shows, wherever its press carries it: none of it is off the screen.
+    void ExpectHandOnScreen(const std::string& name) {
+        const auto* picture = guide().hand->GetComponent<engine::SpriteRenderer>();
+        const engine::Camera* camera = engine::Camera::main();
+        const engine::Vec3 low = camera->ScreenToWorldPoint({0, 0, 0});
+        const engine::Vec3 high = camera->ScreenToWorldPoint(
+            {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0});
+        const engine::Vec2 size = picture->sprite->worldSize(), pivot = picture->sprite->pivot();
+        for (float t = 0; t < 2.0f; t += 0.25f) {
+            game->RunFor(0.25f);
+            const auto m = picture->transform().localToWorld();
+            for (float u : {0.0f, 1.0f})
+                for (float v : {0.0f, 1.0f}) {
+                    const engine::Vec2 corner =
+                        m.Apply({(u - pivot.x) * size.x, (v - pivot.y) * size.y});
+                    EXPECT_TRUE(corner.x >= low.x && corner.x <= high.x && corner.y >= low.y &&
+                                corner.y <= high.y)
+                        << name << ": a corner of the hand at " << corner.x << ", " << corner.y;
+                }
+        }
     }
     engine::Vec2 ScreenOf(engine::Vec2 world) {
         engine::GameObject* probe = engine::GameObject::Create("Probe");

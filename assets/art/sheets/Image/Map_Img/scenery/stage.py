@@ -1,16 +1,18 @@
 """The five shop themes: wall, counter and decorations of each stage, each in the look of its
-store on the map. The wall and the counter are 2160 px wide: the 1920 px reference screen plus
-120 px on either side for screens wider than 16:9."""
+store on the map. The wall and the counter are 2400 px wide: the 1920 px reference screen plus
+240 px on either side for screens up to 2.2:1; the wall reaches 180 px above the screen and the
+counter 180 px below it, for screens as tall as 4:3."""
 
 import math
 
 import mapbg
 from common import *
 
-WW = 2160              # wall and counter width
+WW = 2400              # wall and counter width
 PAD = (WW - 1920) // 2
+TALL = 180             # what a 4:3 screen sees above and below the 16:9 reference
 WALL_H = 700           # the wall shows from the top of the screen down to the counter
-COUNTER_H = 420        # the counter from 660 px to the bottom of the screen
+COUNTER_H = 420 + TALL # the counter from 660 px to the bottom of the screen, and below it
 TOP = 20               # the counter's far edge, in counter px
 EDGE = 280             # the counter's front edge (worktop ends), in counter px
 RAIL = 560             # the wainscot's top rail, in wall px
@@ -168,6 +170,13 @@ def window(n, t, x, y, w, h):
     return o
 
 
+def ceiling(t):
+    """Above the reference screen: the wallpaper's plain colour under a cornice."""
+    o = f'<rect x="-4" y="-4" width="{WW + 8}" height="{TALL + 8}" fill="{t["wall_d"]}"/>'
+    o += shape(rect_d(-10, TALL - 34, WW + 20, 26, 8), t["rail"], 6)
+    return o + gloss(0, TALL - 26, WW, TALL - 26, 5, 0.35)
+
+
 def wall(n):
     t = THEMES[n]
     o = wallpaper(n, t) + wainscot(n, t)
@@ -175,9 +184,10 @@ def wall(n):
     o += f'<rect x="-4" y="-4" width="{WW + 8}" height="70" fill="url(#ceiling)"/>'
     o += window(n, t, X(50), 150, 280, 240)
     o += frieze(n, t)
-    ceiling = (f'<linearGradient id="ceiling" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{OUT}" stop-opacity="0.12"/>'
+    o = f'<g transform="translate(0 {TALL})">{o}</g>' + ceiling(t)
+    shade = (f'<linearGradient id="ceiling" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{OUT}" stop-opacity="0.12"/>'
                f'<stop offset="1" stop-color="{OUT}" stop-opacity="0"/></linearGradient>')
-    return svg(WW, WALL_H, f"Stage {n} ({t['name']}): the back wall above the counter.", o, ceiling)
+    return svg(WW, WALL_H + TALL, f"Stage {n} ({t['name']}): the back wall above the counter.", o, shade)
 
 
 # ---------------------------------------------------------------- counter
@@ -445,7 +455,9 @@ def poster(n):
 
 def theme(n):
     """(sprite name, SVG text, pivot or None) for stage n, in sheet order."""
-    out = [("Wall", wall(n), [0.5, 1]), ("Counter", counter(n), [0.5, 0])]
+    # Pivots at the reference screen's top and bottom edges.
+    out = [("Wall", wall(n), [0.5, round(WALL_H / (WALL_H + TALL), 6)]),
+           ("Counter", counter(n), [0.5, round(TALL / COUNTER_H, 4)])]
     for make, name in ((sign, "Sign"), (lamp, "Lamp"), (shelf, "Shelf"), (plant, "Plant"), (poster, "Poster")):
         text, piv = make(n)
         out.append((name, text, piv))
