@@ -8,10 +8,10 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libspng-dev libqoi-dev
   zlib1g-dev
   libstb-dev
-  libbox2d-dev libsecret-1-dev gnome-keyring dbus libglib2.0-bin
+  libbox2d-dev libsecret-1-dev libglib2.0-dev gnome-keyring dbus libglib2.0-bin
   nlohmann-json3-dev libcli11-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin sox xvfb xauth libwebkit2gtk-4.1-dev chromium xdotool
+  librsvg2-bin sox xvfb xauth libwebkit2gtk-4.1-dev chromium xdotool python3
   fonts-noto-cjk fonts-tlwg-loma-ttf
 )
 

@@ -32,10 +32,9 @@ constexpr const char* kWaiting = "{requireAccount: false, splashSeconds: 3600, b
 class HostileServer {
 public:
     HostileServer(const fs::path& portal, const fs::path& requestLog) : log_(requestLog) {
-        const std::string script = fs::path(__FILE__).parent_path() / "hostile_server.py";
-        std::string python = "/usr/bin/python3", portalArg = portal, logArg = requestLog;
-        char* argv[] = {python.data(), const_cast<char*>(script.c_str()), portalArg.data(),
-                        logArg.data(), nullptr};
+        std::string python = "/usr/bin/python3", script = ICECREAM_TEST_HOSTILE_SERVER,
+                    portalArg = portal, logArg = requestLog;
+        char* argv[] = {python.data(), script.data(), portalArg.data(), logArg.data(), nullptr};
         int fds[2];
         if (pipe(fds) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -84,7 +83,7 @@ public:
         server = std::make_unique<HostileServer>(ICECREAM_TEST_GAME_ASSETS "/portal",
                                                  work / "requests.log");
         ASSERT_GT(server->port(), 0) << "the test server did not start";
-        Start(kWaiting, server->portal());
+        ASSERT_NO_FATAL_FAILURE(Start(kWaiting, server->portal()));
         ASSERT_TRUE(driver->RunUntil(
             [&] { return KelvanoLauncher::GetState() == Kelvano_State::INIT; }, 10))
             << "the served portal page never spoke";
@@ -111,21 +110,21 @@ public:
 };
 
 TEST_F(HostilePageTest, AFrameFromAnotherOriginCannotSpeak) {
-    StartServed();
+    ASSERT_NO_FATAL_FAILURE(StartServed());
     engine::LogCapture log;
     KelvanoLauncher::EvaluteJS("const f = document.createElement('iframe'); f.src = '" +
                                server->elsewhere() + "/frame'; document.body.appendChild(f);");
-    AwaitRequest("/frame");
+    ASSERT_NO_FATAL_FAILURE(AwaitRequest("/frame"));
     EXPECT_NE(KelvanoLauncher::GetAccountNickName(), "framed");
     ExpectThePortalStillSpeaks();
 }
 
 TEST_F(HostilePageTest, TheMainFrameStaysOnThePortalAndNoWindowOpens) {
-    StartServed();
+    ASSERT_NO_FATAL_FAILURE(StartServed());
     engine::LogCapture log;
     KelvanoLauncher::EvaluteJS("window.open('" + server->elsewhere() + "/elsewhere')");
     KelvanoLauncher::EvaluteJS("location.href = '" + server->elsewhere() + "/elsewhere'");
-    AwaitRequest("/elsewhere");
+    ASSERT_NO_FATAL_FAILURE(AwaitRequest("/elsewhere"));
     EXPECT_NE(KelvanoLauncher::GetAccountNickName(), "elsewhere");
     EXPECT_TRUE(Logged(log, "web view: refused a navigation away from the portal"));
     EXPECT_FALSE(Logged(log, "[KELVANO] SetKelvanoState : NONE"));  // no network-error path
@@ -136,10 +135,10 @@ TEST_F(HostilePageTest, NothingIsDownloadedAndTheTokenIsNeverWrittenDown) {
     const std::string token = "tok-" + std::to_string(getpid()) + "-never-on-disk";
     ASSERT_EQ(engine::CredentialStore().Store("account_token", token),
               engine::CredentialStore::Status::Ok);
-    StartServed();
+    ASSERT_NO_FATAL_FAILURE(StartServed());
     engine::LogCapture log;
     KelvanoLauncher::EvaluteJS("location.href = '/download'");
-    AwaitRequest("/download");
+    ASSERT_NO_FATAL_FAILURE(AwaitRequest("/download"));
     EXPECT_TRUE(Logged(log, "web view: refused a download"));
     ExpectThePortalStillSpeaks();
 
@@ -157,7 +156,7 @@ TEST_F(HostilePageTest, NothingIsDownloadedAndTheTokenIsNeverWrittenDown) {
 }
 
 TEST_F(HostilePageTest, AMessageWithANulInsideIsRefusedWhole) {
-    StartServed();
+    ASSERT_NO_FATAL_FAILURE(StartServed());
     engine::LogCapture log;
     PagePosts("'{\"key\":\"nic\",\"value\":\"cut\"}\\u0000{\"key\":\"nic\",\"value\":\"x\"}'");
     PagePosts("JSON.stringify({key: 'nic', value: 'a\\u0000b'})");
@@ -169,7 +168,7 @@ TEST_F(HostilePageTest, AMessageWithANulInsideIsRefusedWhole) {
 }
 
 TEST_F(HostilePageTest, AFloodOfTokensAndAHugeToastLeaveTheGameResponsive) {
-    StartServed();
+    ASSERT_NO_FATAL_FAILURE(StartServed());
     PagePosts("JSON.stringify({key: 'toast', value: 'x'.repeat(16000)})");
     KelvanoLauncher::EvaluteJS(
         "for (let i = 0; i < 200; ++i) window.webkit.messageHandlers.kelvano.postMessage("
