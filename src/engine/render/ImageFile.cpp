@@ -110,8 +110,8 @@ void CheckQoiCovers(const std::filesystem::path& file, const std::vector<char>& 
         ++covered;
     }
     if (covered < pixels || at > end)
-        throw Unreadable(file, "the QOI data ends before its " + std::to_string(size.width) +
-                                   "x" + std::to_string(size.height) + " pixels do");
+        throw Unreadable(file, "the QOI data ends before its " + std::to_string(size.width) + "x" +
+                                   std::to_string(size.height) + " pixels do");
 }
 
 void CheckSize(const std::filesystem::path& file, ImageSize size, ImageSize expected) {
