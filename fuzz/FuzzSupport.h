@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/content/ContentError.h"
 #include "engine/content/JsonError.h"
@@ -29,13 +30,20 @@ inline fs::path BuiltAssets() {
     return given && *given ? fs::path(given) : engine::DevelopmentBuiltAssets();
 }
 
+// A folder of the process's own, removed when it exits. Its name is a plain array: an exit
+// handler must not read a path destroyed before it runs.
 inline fs::path Scratch() {
-    static const fs::path folder = [] {
-        char name[] = "/tmp/icecream-fuzz-XXXXXX";
+    static char name[] = "/tmp/icecream-fuzz-XXXXXX";
+    static const bool made = [] {
         if (!mkdtemp(name)) std::abort();
-        return fs::path(name);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(name, ignored);
+        });
+        return true;
     }();
-    return folder;
+    (void)made;
+    return fs::path(name);
 }
 
 // `to` shows everything of `from` through links, except along `open` (a path relative to
@@ -47,7 +55,8 @@ inline void Mirror(const fs::path& from, const fs::path& to, const fs::path& ope
         const fs::path name = entry.path().filename();
         if (name == first) {
             const fs::path rest = open.lexically_relative(first);
-            if (entry.is_directory() && !rest.empty() && rest != ".") Mirror(entry, to / name, rest);
+            if (entry.is_directory() && !rest.empty() && rest != ".")
+                Mirror(entry, to / name, rest);
             continue;
         }
         if (!fs::exists(to / name)) fs::create_symlink(entry.path(), to / name);

@@ -20,9 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t line = std::min(input.find('\n'), input.size());
     std::string name(input.substr(0, line));
     const bool plain = !name.empty() && name.size() < 40 &&
-                       std::all_of(name.begin(), name.end(), [](unsigned char c) {
-                           return std::isalnum(c) || c == '_';
-                       });
+                       std::all_of(name.begin(), name.end(),
+                                   [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     if (!plain) name = "Fuzz";
     const auto file = fuzz::Scratch() / (name + ".scene.json");
     fuzz::Write(file, input.substr(std::min(line + 1, input.size())));

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the game with clang, AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's
-# coverage (warnings as errors: this is the project's clang build), then runs every harness
-# in fuzz/ over its corpus: FUZZ_SECONDS each (default 10), FUZZ_JOBS at a time (default 2).
-# Each corpus in fuzz/corpus/<harness> (page_messages for the page messages) is kept small; what a run finds goes to a scratch
-# folder, and a crash leaves its input in build/fuzz/findings.
+# Builds the game's libraries with clang, AddressSanitizer, UndefinedBehaviorSanitizer and
+# libFuzzer's coverage (warnings as errors: this is the project's clang build), then runs
+# every harness in fuzz/ over its corpus: FUZZ_SECONDS each (default 10), FUZZ_JOBS at a time
+# (default 2). The corpora in fuzz/corpus/<harness> (page_messages for the page messages) stay
+# small: what a run adds goes to a scratch folder; a crash's input goes to build/fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,8 +15,9 @@ CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
   -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fuzzers="scene template anim data atlas picture page_message"
+# Every library of src/ (the program itself would draw the art again under the sanitizers).
 # shellcheck disable=SC2046
-cmake --build "$out" -j "${FUZZ_BUILD_JOBS:-4}" --target icecream \
+cmake --build "$out" -j "${FUZZ_BUILD_JOBS:-4}" --target autoplay sandbox \
   $(for f in $fuzzers; do echo "${f}_fuzzer"; done)
 # The content the build makes (sheets, cuts, sounds) comes from the optimised build.
 cmake --preset dev >/dev/null
@@ -36,10 +37,12 @@ run() {
   # No Secret Service: token messages fail fast instead of reaching the user's keyring.
   DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/icecream-fuzz \
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-    "$out/fuzz/${name}_fuzzer" -max_total_time="${FUZZ_SECONDS:-10}" -timeout=10 -rss_limit_mb=4096 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$out/findings/${name}-" \
-    "$work/$name" >"$work/$name.log" 2>&1 && status=0 || status=$?
-  echo "== $name: $(grep -E '^stat::number_of_executed_units' "$work/$name.log" | awk '{print $2}') runs, status $status"
+    "$out/fuzz/${name}_fuzzer" -max_total_time="${FUZZ_SECONDS:-10}" -timeout=10 \
+    -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$out/findings/${name}-" "$work/$name" >"$work/$name.log" 2>&1 &&
+    status=0 || status=$?
+  runs=$(grep -E '^stat::number_of_executed_units' "$work/$name.log" | awk '{print $2}')
+  echo "== $name: ${runs:-no} runs, status $status"
   [ "$status" -eq 0 ] || { tail -40 "$work/$name.log"; return 1; }
 }
 export -f run
