@@ -1,27 +1,50 @@
 #!/usr/bin/env bash
-# Builds the page-message fuzzer with clang (libFuzzer, AddressSanitizer, UndefinedBehavior-
-# Sanitizer) and runs it briefly over its corpus; FUZZ_SECONDS sets how long (default 20).
-# The launcher's sources are compiled into it with coverage; the engine comes from the dev
-# build (the launcher reaches little of it, and not all of it builds with clang 14).
+# Builds the game's libraries with clang, AddressSanitizer, UndefinedBehaviorSanitizer and
+# libFuzzer's coverage (warnings as errors: this is the project's clang build), then runs
+# every harness in fuzz/ over its corpus: FUZZ_SECONDS each (default 10), FUZZ_JOBS at a time
+# (default 2). The corpora in fuzz/corpus/<harness> (page_messages for the page messages) stay
+# small: what a run adds goes to a scratch folder; a crash's input goes to build/fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev -j 6 --target engine
 out=build/fuzz
-mkdir -p "$out"
-pkgs="sdl2 SDL2_image SDL2_mixer SDL2_ttf libsecret-1 spdlog spng"
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DICECREAM_WERROR=ON -DICECREAM_BENCH=OFF -DICECREAM_FUZZ=ON \
+  -DCMAKE_C_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
+  -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+fuzzers="scene template anim data atlas picture page_message"
+# Every library of src/ (the program itself would draw the art again under the sanitizers).
 # shellcheck disable=SC2046
-clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined \
-  -DSPDLOG_COMPILED_LIB -DSPDLOG_FMT_EXTERNAL -DSPDLOG_SHARED_LIB -Isrc \
-  -DICECREAM_DEFAULT_ASSETS="\"$PWD/assets\"" -DICECREAM_BUILT_ASSETS="\"$PWD/build/dev/assets\"" \
-  $(pkg-config --cflags $pkgs) \
-  fuzz/page_message_fuzzer.cpp src/launcher/*.cpp build/dev/src/engine/libengine.a \
-  $(pkg-config --libs $pkgs) -lbox2d -lfmt -ldl -o "$out/page_message_fuzzer"
+cmake --build "$out" -j "${FUZZ_BUILD_JOBS:-4}" --target autoplay sandbox \
+  $(for f in $fuzzers; do echo "${f}_fuzzer"; done)
+# The content the build makes (sheets, cuts, sounds) comes from the optimised build.
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "${FUZZ_BUILD_JOBS:-4}" --target art game_sounds >/dev/null
+export ICECREAM_FUZZ_BUILT_ASSETS="$PWD/build/dev/assets"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp fuzz/corpus/page_messages/* "$work/"
-# No Secret Service: token messages fail fast instead of reaching the user's keyring.
-DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/icecream-fuzz \
-  "$out/page_message_fuzzer" -max_total_time="${FUZZ_SECONDS:-20}" -max_len=20000 \
-  -print_final_stats=1 "$work"
+mkdir -p "$out/findings"
+run() {
+  local name=$1
+  mkdir -p "$work/$name"
+  local corpus=fuzz/corpus/$name
+  [ -d "$corpus" ] || corpus=fuzz/corpus/${name}s
+  cp "$corpus"/* "$work/$name/"
+  # Caches that live for the run hold what they loaded: no leak checks between inputs.
+  # No Secret Service: token messages fail fast instead of reaching the user's keyring.
+  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/icecream-fuzz \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+    "$out/fuzz/${name}_fuzzer" -max_total_time="${FUZZ_SECONDS:-10}" -timeout=10 \
+    -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="$out/findings/${name}-" "$work/$name" >"$work/$name.log" 2>&1 &&
+    status=0 || status=$?
+  runs=$(grep -E '^stat::number_of_executed_units' "$work/$name.log" | awk '{print $2}')
+  echo "== $name: ${runs:-no} runs, status $status"
+  [ "$status" -eq 0 ] || { tail -40 "$work/$name.log"; return 1; }
+}
+export -f run
+export out work FUZZ_SECONDS
+printf '%s\n' $fuzzers | xargs -P "${FUZZ_JOBS:-2}" -I{} bash -c 'run {}'

@@ -8,5 +8,5 @@ for preset in dev asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
-# The page-message fuzzer, briefly.
+# The fuzzers, briefly.
 FUZZ_SECONDS="${FUZZ_SECONDS:-10}" scripts/fuzz.sh

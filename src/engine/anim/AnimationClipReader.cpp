@@ -1,10 +1,10 @@
 #include "engine/anim/AnimationClipReader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonNumbers.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -80,8 +80,9 @@ private:
     // Seconds: a number, 0 or more.
     float Time(const json& v, const std::string& where) const {
         if (!v.is_number()) Fail(where, "expected a time in seconds, got " + Shown(v));
+        if (!IsFloat(v) || v.get<float>() < 0)
+            Fail(where, "a time must be 0 or more and within a float's range, got " + Shown(v));
         const float t = v.get<float>();
-        if (!std::isfinite(t) || t < 0) Fail(where, "a time must be 0 or more, got " + Shown(v));
         return t;
     }
 
@@ -143,10 +144,10 @@ private:
             out.numbers[0] = v.get<bool>() ? 1.0f : 0.0f;
             return out;
         }
-        if (v.is_number()) {
+        if (IsFloat(v)) {
             out.numbers[0] = v.get<float>();
         } else if (v.is_array() && !v.empty() && v.size() <= out.numbers.size() &&
-                   std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
+                   std::all_of(v.begin(), v.end(), [](const json& e) { return IsFloat(e); })) {
             components = static_cast<int>(v.size());
             for (int i = 0; i < components; ++i) out.numbers[i] = v[i].get<float>();
         } else {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/content/JsonNumbers.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -60,6 +62,7 @@ void JsonFieldReader::operator()(const char* name, float& v) {
     const json* j = Take(name, where);
     if (!j) return;
     if (!j->is_number()) Fail(where, "expected a number, got " + j->dump());
+    if (!IsFloat(*j)) Fail(where, "number out of a float's range: " + j->dump());
     v = j->get<float>();
 }
 
@@ -74,10 +77,10 @@ void JsonFieldReader::operator()(const char* name, std::string& v) {
 std::vector<float> JsonFieldReader::Numbers(const json& v, const std::string& where,
                                             std::size_t min, std::size_t max) {
     if (!v.is_array() || v.size() < min || v.size() > max ||
-        !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); }))
+        !std::all_of(v.begin(), v.end(), [](const json& e) { return IsFloat(e); }))
         Fail(where, "expected an array of " + std::to_string(min) +
-                        (min == max ? "" : " to " + std::to_string(max)) + " numbers, got " +
-                        v.dump());
+                        (min == max ? "" : " to " + std::to_string(max)) +
+                        " numbers within a float's range, got " + v.dump());
     std::vector<float> out;
     for (const auto& e : v) out.push_back(e.get<float>());
     return out;

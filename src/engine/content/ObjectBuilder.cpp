@@ -5,6 +5,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/JsonFields.h"
+#include "engine/content/JsonNumbers.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -74,7 +75,7 @@ GameObject* ObjectBuilder::Build(const json& object, GameObject* parent, const s
     }
     if (auto it = object.find("layer"); it != object.end()) {
         const int layer = it->is_string() ? NameToLayer(it->get<std::string>())
-                                          : (it->is_number_integer() ? it->get<int>() : -1);
+                                          : (IsInt(*it) ? it->get<int>() : -1);
         if (layer < 0 || layer > 31) Fail(where, "unknown layer " + it->dump());
         go->SetLayer(layer);
     }

@@ -91,27 +91,29 @@ void CheckQoiCovers(const std::filesystem::path& file, const std::vector<char>& 
                                 ? bytes.size() - kEndMarkerSize
                                 : kQoiHeaderSize;
     const std::uint64_t pixels = static_cast<std::uint64_t>(size.width) * size.height;
+    // Per first byte: the bytes its chunk takes and the pixels it covers (tables, not
+    // branches: this walks every chunk of every cut the game draws).
+    static constexpr auto kChunks = [] {
+        struct {
+            std::uint8_t bytes[256], pixels[256];
+        } t{};
+        for (int op = 0; op < 256; ++op) {
+            const bool run = (op & 0xc0) == 0xc0 && op < 0xfe;
+            t.bytes[op] = op == 0xfe ? 4 : op == 0xff ? 5 : (op & 0xc0) == 0x80 ? 2 : 1;
+            t.pixels[op] = static_cast<std::uint8_t>(run ? (op & 0x3f) + 1 : 1);
+        }
+        return t;
+    }();
     std::uint64_t covered = 0;
     std::size_t at = kQoiHeaderSize;
     while (covered < pixels && at < end) {
         const unsigned char op = b[at];
-        if (op == 0xfe) {  // RGB
-            at += 4;
-        } else if (op == 0xff) {  // RGBA
-            at += 5;
-        } else if ((op & 0xc0) == 0xc0) {  // a run of 1 to 62
-            covered += (op & 0x3f);
-            at += 1;
-        } else if ((op & 0xc0) == 0x80) {  // LUMA
-            at += 2;
-        } else {  // INDEX, DIFF
-            at += 1;
-        }
-        ++covered;
+        at += kChunks.bytes[op];
+        covered += kChunks.pixels[op];
     }
     if (covered < pixels || at > end)
-        throw Unreadable(file, "the QOI data ends before its " + std::to_string(size.width) +
-                                   "x" + std::to_string(size.height) + " pixels do");
+        throw Unreadable(file, "the QOI data ends before its " + std::to_string(size.width) + "x" +
+                                   std::to_string(size.height) + " pixels do");
 }
 
 void CheckSize(const std::filesystem::path& file, ImageSize size, ImageSize expected) {

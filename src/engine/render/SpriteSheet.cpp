@@ -80,8 +80,8 @@ std::vector<Sprite> ReadAtlas(const std::string& sheetPath, const std::filesyste
                        " image");
 
         const auto pivot = s.find("pivot");
-        if (pivot == s.end() || !pivot->is_array() || pivot->size() != 2 ||
-            !IsFloat((*pivot)[0]) || !IsFloat((*pivot)[1]))
+        if (pivot == s.end() || !pivot->is_array() || pivot->size() != 2 || !IsFloat((*pivot)[0]) ||
+            !IsFloat((*pivot)[1]))
             throw fail(where + ": \"pivot\" must be [x, y], normalised from the bottom left");
 
         std::string path = sheetPath + "#" + name->get<std::string>();

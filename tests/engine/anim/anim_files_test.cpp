@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"MixedComponents", false, {"curves[0].keys[1]", "the first key has 2"}},
         BrokenCase{"EventAfterEnd", false, {"events[0].time", "after the clip's end"}},
         BrokenCase{"LoopWithoutLength", false, {"length", "looping clip needs a length above 0"}},
+        BrokenCase{"HugeLength", false, {"length", "within a float's range, got 1e+39"}},
         BrokenCase{"MisspeltKey", false, {"unknown key 'lenght'"}},
         BrokenCase{"MissingSprite", false, {"curves[0].keys[0]", "sprite 'Nope/Missing'"}},
         BrokenCase{"Nowhere", false, {"no such file"}},

@@ -137,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"DuplicateId", R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})",
                    "object 'B': id 1 is used twice"},
         BrokenFile{"BadLayer", R"({"objects":[{"name":"A","layer":"Nope"}]})", "unknown layer"},
+        // Numbers past what the engine keeps them in, which would wrap or be undefined.
+        BrokenFile{"HugeLayer", R"({"objects":[{"name":"A","layer":4294967296}]})",
+                   "unknown layer 4294967296"},
+        BrokenFile{"HugePosition",
+                   R"({"objects":[{"name":"A","transform":{"position":[1e39,0]}}]})",
+                   "field 'position': expected an array of 2 to 3 numbers within a float's range"},
         BrokenFile{"MissingTemplate", R"({"objects":[{"template":"Prefabs/Nope"}]})",
                    "no template at Resources/Prefabs/Nope.prefab.json"},
         BrokenFile{"NestedPath",

@@ -294,7 +294,8 @@ TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
     WritePng(res / "short.png", 20, 20, {{{0, 0, 20, 20}, kRed}});
     std::vector<std::uint8_t> noise;
     for (int i = 0; i < 20 * 20; ++i)
-        noise.insert(noise.end(), {std::uint8_t(i * 37), std::uint8_t(i * 11), std::uint8_t(i), 255});
+        noise.insert(noise.end(),
+                     {std::uint8_t(i * 37), std::uint8_t(i * 11), std::uint8_t(i), 255});
     const auto shortCut = CutFile(res / "short.png", 0, kFullLevel);
     std::filesystem::create_directories(shortCut.parent_path());
     WriteQoi(shortCut, 20, 20, noise.data());
@@ -348,13 +349,14 @@ TEST_F(SpriteSheets, BrokenSheetsNameTheFileAndTheFault) {
         "sprites": [{"name": "a", "rect": [0, 0, 1, 1], "pivot": [0.5, 0.5]}]})");
     WriteText(res / "corrupt.png", "not a png");
     // Corners near the int limit, which wrap round into the image when added in int.
-    for (const auto& [name, rect] : std::map<std::string, std::string>{
-             {"xwrap", "[2147483000, 2, 700, 176]"},
-             {"ywrap", "[2, 2147483000, 10, 700]"},
-             {"toolong", "[4294967297, 0, 1, 1]"}})
-        WriteText(res / (name + ".atlas.json"),
-                  R"({"image": "img.png", "pixelsPerUnit": 100, "sprites": [{"name": "a", "rect": )" +
-                      rect + R"(, "pivot": [0.5, 0.5]}]})");
+    for (const auto& [name, rect] :
+         std::map<std::string, std::string>{{"xwrap", "[2147483000, 2, 700, 176]"},
+                                            {"ywrap", "[2, 2147483000, 10, 700]"},
+                                            {"toolong", "[4294967297, 0, 1, 1]"}})
+        WriteText(
+            res / (name + ".atlas.json"),
+            R"({"image": "img.png", "pixelsPerUnit": 100, "sprites": [{"name": "a", "rect": )" +
+                rect + R"(, "pivot": [0.5, 0.5]}]})");
 
     const struct {
         const char* path;
