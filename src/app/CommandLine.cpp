@@ -21,6 +21,8 @@ void CommandLine::Declare(CLI::App& app) {
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_flag("--autoplay", autoplay, "A bot plays the stage by touches to its end");
+    app.add_flag("--mischief", mischief,
+                 "With --autoplay: the bot also taps, holds and presses back at random");
     app.add_option("--loops", loops, "With --autoplay: play the stage this many times")
         ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", dataDir, "The folder for settings and logs");
@@ -44,7 +46,8 @@ bool HasDisplay() {
 
 int RunLoop(engine::Runtime& runtime, const CommandLine& cli) {
     std::optional<AutoplayBot> bot;
-    if (cli.autoplay) bot.emplace(runtime, cli.scene, cli.loops, cli.options.seed.value_or(1));
+    if (cli.autoplay) bot.emplace(runtime, cli.scene, cli.loops, cli.options.seed.value_or(1),
+                                 cli.mischief);
     int frame = 0;
     while (!engine::Application::QuitRequested()) {
         if (bot && !bot->BeforeFrame()) {

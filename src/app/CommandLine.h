@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> screenshot;
     bool autoplay = false;
+    bool mischief = false;
     int loops = 1;
 
     void Declare(CLI::App& app);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The player bot plays a shipped stage by touches to its clear and leaves it:
 #   autoplay.sh ICECREAM STAGE [LOOPS]
-# with STAGE "Splash", goes from the splash through all five stages; with "stuck", is
-# stopped by a scene it cannot play and says where.
+# with STAGE "Splash", goes from the splash through all five stages; with "mischief", does so
+# while also tapping, holding and pressing back at random; with "stuck", is stopped by a
+# scene it cannot play and says where.
 set -euo pipefail
 icecream=$1 stage=$2 loops=${3:-1}
 data=$(mktemp -d)
@@ -22,7 +23,13 @@ if [ "$stage" = stuck ]; then
     exit 0
 fi
 
-out=$(play --scene "$stage" --loops "$loops") || fail "status $?: $out"
+if [ "$stage" = mischief ]; then
+    out=$(play --scene Splash --mischief) || fail "status $?: $out"
+    grep -qE '^autoplay: mischief played [1-9][0-9]* pranks$' <<<"$out" || fail "no pranks: $out"
+    stage=Splash
+else
+    out=$(play --scene "$stage" --loops "$loops") || fail "status $?: $out"
+fi
 echo "$out"
 if [ "$stage" = Splash ]; then
     # From the splash the bot goes through the title and the map to every stage in turn.

@@ -2,6 +2,7 @@
 // drawn over the counter: over the tubs, the dispensers and the counter itself.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,25 @@ protected:
         return top;
     }
 
+    // A pint of Straw, Mint and Choco made by taps and dragged to the customer.
+    void ServePint(BuyObject& buyer, std::vector<engine::GameObject*>& held) {
+        game.Tap(At(game.Find("Shelf_Pint")));
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return customers().craftOrderData && !customers().IsWorking(); }, 3));
+        for (const char* flavour : {"Straw", "Mint", "Choco"}) {
+            game.Tap(At(game.Find(std::string("Tub_") + flavour)));
+            ASSERT_TRUE(game.RunUntil([&] { return !customers().IsWorking(); }, 5));
+            game.Step(2);
+        }
+        auto* rack = game.FindWithTag("IceCreamRack").GetComponent<IceCreamRackObject>();
+        engine::GameObject* container = rack->iceCreamContainer();
+        ASSERT_TRUE(container);
+        game.Drag(At(*container, 0.3f), At(buyer.gameObject(), 1.7f), 24);
+        game.Step(3);
+        ASSERT_FALSE(rack->iceCreamContainer()) << "the customer took it";
+        held.push_back(container);
+    }
+
     engine::testing::Driver game;
 };
 
@@ -83,6 +103,63 @@ TEST_P(HeldIceCream, IsDrawnOverTheCounter) {
     const Depth counter = TopOfTheCounter();
     for (auto* r : container->GetComponentsInChildren<engine::SpriteRenderer>(true))
         EXPECT_GT(DepthOf(*r), counter) << r->gameObject().name() << " of the " << kind;
+}
+
+// An ice cream's or a face's rectangle in the world, from its sprite and transform.
+engine::Rect WorldRect(const engine::SpriteRenderer& r) {
+    const engine::Vec2 size = r.sprite->worldSize();
+    const engine::Vec3 at = r.transform().position();
+    const engine::Vec3 scale = r.transform().lossyScale();
+    const float w = size.x * std::abs(scale.x), h = size.y * std::abs(scale.y);
+    const float left = scale.x < 0 ? at.x - w * (1 - r.sprite->pivot().x) : at.x - w * r.sprite->pivot().x;
+    return {left, at.y - h * r.sprite->pivot().y, w, h};
+}
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Every customer of the stage served a pint of three, then the clear: every customer sits on
+// its pad, and no ice cream covers a face.
+TEST_F(HeldIceCream, AtTheClearEveryFaceAndEveryIceCreamShows) {
+    auto& manager = customers();
+    const int lineUp = manager.customerCount;
+    std::vector<engine::GameObject*> held;
+    for (int i = 0; i < lineUp; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                if (static_cast<int>(manager.taviPawnList.size()) <= i) return false;
+                auto* b = manager.taviPawnList[static_cast<std::size_t>(i)]
+                              ->gameObject()
+                              .GetComponentInChildren<BuyObject>();
+                return b->orderBox->activeSelf() && !b->isMove;
+            },
+            30));
+        ServePint(*manager.taviPawnList[static_cast<std::size_t>(i)]
+                       ->gameObject()
+                       .GetComponentInChildren<BuyObject>(),
+                  held);
+    }
+    ASSERT_TRUE(game.RunUntil([] { return engine::GameObject::Find("ExitIcon") != nullptr; }, 30));
+    game.Screenshot(::testing::TempDir() + "stage_clear_ice_creams.png");
+    for (const auto& pawn : manager.taviPawnList) {
+        const engine::GameObject& customer = pawn->gameObject();
+        EXPECT_EQ(customer.transform().parent()->gameObject().name().rfind("Socket", 0), 0u)
+            << customer.name() << " is not seated";
+        const engine::Transform* head = customer.transform().Find("Sprite/Body/Head/Face");
+        ASSERT_TRUE(head) << customer.name();
+        // The middle of the face's picture: its eyes and mouth, not the margin around them.
+        engine::Rect face = WorldRect(*head->gameObject().GetComponent<engine::SpriteRenderer>());
+        face = {face.x + face.width / 4, face.y + face.height / 4, face.width / 2, face.height / 2};
+        for (engine::GameObject* iceCream : held) {
+            for (auto* r : iceCream->GetComponentsInChildren<engine::SpriteRenderer>()) {
+                if (!r->sprite || !r->enabled()) continue;
+                EXPECT_FALSE(Overlap(face, WorldRect(*r)))
+                    << iceCream->name() << " covers the face of " << customer.name();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, HeldIceCream, ::testing::Values("Corn", "Pint"),

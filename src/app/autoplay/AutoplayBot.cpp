@@ -40,6 +40,8 @@ const Topping kToppings[] = {{"candy", "CandyDispenser", {0, 0}},
 constexpr engine::Vec2 kOnRack{0, 1.0f};
 // The middle of a customer's serving area.
 constexpr engine::Vec2 kServingArea{0, 1.73f};
+// With mischief, a step whose try came to nothing is tried again after this long.
+constexpr double kRetryAfter = 2.5;
 
 double Now() { return engine::Time::timeAsDouble(); }
 
@@ -52,8 +54,11 @@ long ResidentKiB() {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Runtime& runtime, std::string scene, int loops, std::uint32_t seed)
-    : runtime_(runtime), stage_(std::move(scene)), loopsLeft_(loops), random_(seed) {
+AutoplayBot::AutoplayBot(engine::Runtime& runtime, std::string scene, int loops, std::uint32_t seed,
+                         bool mischief)
+    : runtime_(runtime), stage_(std::move(scene)), loopsLeft_(loops), random_(seed),
+      checks_(runtime) {
+    if (mischief) mischief_.emplace(runtime, random_, finger_);
     if (stage_ != "Splash" && stage_ != "LoadingScene" && stage_ != "StageSelectScene") {
         OpenStage();
         return;
@@ -168,7 +173,7 @@ bool AutoplayBot::BeforeFrame() {
         Step& step = steps_.front();
         if (!stepStarted_) {
             stepStarted_ = true;
-            stepStart_ = Now();
+            stepStart_ = lastTry_ = Now();
             missing_.clear();
             if (step.act) step.act();
             if (!missing_.empty()) {
@@ -179,6 +184,12 @@ bool AutoplayBot::BeforeFrame() {
         if (!finger_.idle()) break;
         if (step.done && !step.done()) {
             if (Now() - stepStart_ > step.timeout) return Stuck(step);
+            // Pranks may have spoilt the try (a tap refused while a prank's work ran): with
+            // the shop at rest and nothing come of it, a child tries again.
+            if (mischief_ && step.act && Now() - lastTry_ >= kRetryAfter && !view::Busy()) {
+                lastTry_ = Now();
+                step.act();
+            }
             break;
         }
         auto then = std::move(step.then);
@@ -190,6 +201,17 @@ bool AutoplayBot::BeforeFrame() {
         over_ = true;
         return false;
     }
+    std::string broken = checks_.Check();
+    if (broken.empty() && mischief_) broken = mischief_->broken();
+    if (!broken.empty()) {
+        std::printf("autoplay: check failed in %s (customer %d of %d): %s\n", stage_.c_str(),
+                    customersSeen_, view::CustomersInLineUp(), broken.c_str());
+        std::fflush(stdout);
+        status_ = 1;
+        over_ = true;
+        return false;
+    }
+    if (mischief_) mischief_->MaybeAct();
     CloseAnAd();
     finger_.Pump(runtime_.render().width(), runtime_.render().height());
     return true;
@@ -546,7 +568,14 @@ void AutoplayBot::Leave() {
                      OpenStage();
                  }
              } else {
-                 PrintUse();
+                 // Every run ends back on the map, with no advert in the way.
+                 Add({"back on the map", "the map (StageSelectScene) and no advert card",
+                      {},
+                      [this] {
+                          return runtime_.activeScene().name() == "StageSelectScene" &&
+                                 !view::Find("HouseAd");
+                      },
+                      [this] { PrintUse(); }, 10});
              }
          },
          10});
@@ -571,5 +600,6 @@ void AutoplayBot::PrintUse() {
     }
     std::printf("autoplay: used %s; never used %s\n", used.c_str(),
                 unused.empty() ? "nothing" : unused.c_str());
+    if (mischief_) std::printf("autoplay: mischief played %d pranks\n", mischief_->pranks());
     std::fflush(stdout);
 }

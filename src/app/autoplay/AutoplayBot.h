@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/autoplay/Finger.h"
+#include "app/autoplay/Mischief.h"
+#include "app/autoplay/PlayChecks.h"
 #include "data/OrderData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -27,7 +29,11 @@ class AutoplayBot {
 public:
     // `scene` is the stage to play; from a front-end scene (the splash, the loading scene,
     // the map) the bot goes through the title and the map to every stage in turn.
-    AutoplayBot(engine::Runtime& runtime, std::string scene, int loops, std::uint32_t seed);
+    // With `mischief`, between its own steps it also plays like a child who does everything
+    // wrong (see Mischief). Either way it watches the PlayChecks and stops at the first
+    // broken one.
+    AutoplayBot(engine::Runtime& runtime, std::string scene, int loops, std::uint32_t seed,
+                bool mischief = false);
 
     // Called before each frame: pushes that frame's touches. False once the run is over.
     bool BeforeFrame();
@@ -92,9 +98,12 @@ private:
     std::deque<Step> steps_;
     std::string missing_;
     bool stepStarted_ = false;
-    double stepStart_ = 0;
+    double stepStart_ = 0, lastTry_ = 0;
     int status_ = 0;
     bool over_ = false;
+
+    std::optional<Mischief> mischief_;
+    PlayChecks checks_;
 
     Tally tally_;
     int customersSeen_ = 0;

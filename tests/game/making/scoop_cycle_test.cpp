@@ -1,5 +1,7 @@
 // Filling containers with the scoop tool and the paddle, by taps on the shelf and the tubs.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/making/MakingFixture.h"
@@ -238,6 +240,37 @@ TEST_F(Cycle, AContainerIsHandedOverByDragOrTapAndComesBackWhenRefused) {
     EXPECT_FALSE(customers().craftOrderData);
     EXPECT_FALSE(customers().isBuying);
 }
+
+
+// Every scoop's drawing order and scale in each container: each above the one below, except
+// that in a cup or pint the second is drawn over the third; cup scoops are smaller.
+struct ScoopLookCase {
+    const char* container;
+    std::vector<int> orders;  // scoops 1 to 5
+    float scale;
+};
+void PrintTo(const ScoopLookCase& c, std::ostream* os) { *os << c.container; }
+
+class ScoopLooks : public MakingTable, public ::testing::WithParamInterface<ScoopLookCase> {};
+
+TEST_P(ScoopLooks, OrderAndScaleOfEveryScoop) {
+    const ScoopLookCase& c = GetParam();
+    PutOnRack(c.container);
+    const char* flavours[] = {"Straw", "Mint", "Choco", "Vanilla", "Mango"};
+    for (const char* f : flavours) Scoop(f);
+    ASSERT_EQ(rack().iceCreamObject_List.size(), c.orders.size());
+    for (std::size_t i = 0; i < c.orders.size(); ++i) {
+        const engine::GameObject& scoop = *rack().iceCreamObject_List[i];
+        EXPECT_EQ(scoop.GetComponent<engine::SpriteRenderer>()->sortingOrder, c.orders[i]) << i;
+        EXPECT_FLOAT_EQ(scoop.transform().localScale().x, c.scale) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, ScoopLooks,
+                         ::testing::Values(ScoopLookCase{"Corn", {4, 34, 64, 94, 124}, 1.0f},
+                                           ScoopLookCase{"Cup", {4, 64, 34, 94, 124}, 0.78f},
+                                           ScoopLookCase{"Pint", {4, 64, 34, 94, 124}, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.container); });
 
 }  // namespace
 }  // namespace making_test

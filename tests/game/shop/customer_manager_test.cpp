@@ -53,9 +53,10 @@ TEST_F(CustomerManagerTest, StoredCounterOrdersTheFirstTwoThenDrawsAmongTheRest)
             EXPECT_EQ(sorted, (std::vector<std::string>{"1", "1", "2"})) << "each used once";
             EXPECT_EQ(settings().GetInt("CustomerRandom_RulesStage1"), c.stays);
         }
-        if (c.inOrder) {
+        if (c.inOrder)
             EXPECT_EQ(seen.size(), 1u) << "line-up order every time";
-        }
+        else
+            EXPECT_GT(seen.size(), 1u) << "the order varies over seeds";
     }
 }
 
