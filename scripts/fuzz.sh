@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset dev >/dev/null
-cmake --build --preset dev -j 6 --target engine
+cmake --build --preset dev -j "${JOBS:-6}" --target engine
 out=build/fuzz
 mkdir -p "$out"
 pkgs="sdl2 SDL2_image SDL2_mixer SDL2_ttf libsecret-1 spdlog spng"
