@@ -5,6 +5,10 @@
 # sprites alone at every scale the game draws at (src/engine/render/PictureCuts.h), which
 # the game decodes instead. icecream-art writes a depfile listing the list and its SVGs, so
 # editing one of them rebuilds that list's pictures alone.
+if(ICECREAM_CONTENT_FROM)  # made by another build
+  add_custom_target(art)
+  return()
+endif()
 set(ART_SOURCE ${CMAKE_SOURCE_DIR}/assets/art)
 set(ART_BUILT ${CMAKE_BINARY_DIR}/assets/Resources)
 set(ART_WORK ${CMAKE_BINARY_DIR}/art)

@@ -4,6 +4,10 @@
 # are encoded by sox as audio/<name>.ogg (Ogg Vorbis, a tenth of the size; the mixer streams
 # it), their WAV kept under sound-work/. sox -R makes the same bytes every build. No sound
 # file is committed.
+if(ICECREAM_CONTENT_FROM)  # made by another build
+  add_custom_target(game_sounds)
+  return()
+endif()
 file(GLOB GAME_SOUND_SOURCES CONFIGURE_DEPENDS
      ${ICECREAM_ASSETS_DIR}/audio/music/*.song ${ICECREAM_ASSETS_DIR}/audio/effects/*.sfx)
 find_program(SOX_EXECUTABLE sox REQUIRED)

@@ -1,5 +1,9 @@
 # The engine sandbox's pictures: each SVG under assets/art/sandbox becomes a whole-image
 # sprite Resources/Sandbox/<name>.png in the build's assets folder.
+if(ICECREAM_CONTENT_FROM)  # made by another build
+  add_custom_target(sandbox_art)
+  return()
+endif()
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB SANDBOX_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/sandbox/*.svg)
 set(SANDBOX_PNGS)

@@ -17,11 +17,11 @@ CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
 fuzzers="scene template anim data atlas picture page_message"
 # Every library of src/ (the program itself would draw the art again under the sanitizers).
 # shellcheck disable=SC2046
-cmake --build "$out" -j "${FUZZ_BUILD_JOBS:-4}" --target autoplay sandbox \
+cmake --build "$out" -j "${FUZZ_BUILD_JOBS:-${JOBS:-4}}" --target autoplay sandbox \
   $(for f in $fuzzers; do echo "${f}_fuzzer"; done)
 # The content the build makes (sheets, cuts, sounds) comes from the optimised build.
 cmake --preset dev >/dev/null
-cmake --build --preset dev -j "${FUZZ_BUILD_JOBS:-4}" --target art game_sounds >/dev/null
+cmake --build --preset dev -j "${FUZZ_BUILD_JOBS:-${JOBS:-4}}" --target art game_sounds >/dev/null
 export ICECREAM_FUZZ_BUILT_ASSETS="$PWD/build/dev/assets"
 
 work=$(mktemp -d)

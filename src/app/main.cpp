@@ -1,4 +1,5 @@
 // The icecream program: parses the command line, builds the runtime, runs the loop.
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,13 @@
 #include "engine/services/OfferWallEventLog.h"
 
 int main(int argc, char** argv) {
+#ifdef M_MMAP_THRESHOLD
+    // Pictures are large buffers that live for a scene: served by mmap, each goes back to the
+    // system when freed, instead of staying in a heap the next scene's pictures fragment (a
+    // stage after the map held 10 MB more). A fixed threshold also keeps glibc from raising
+    // it past a picture's size after the first such free.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // SDL_mixer and its decoders' libraries load on another thread while the game starts.
     engine::PreloadMixer();
     CommandLine cli;

@@ -1,5 +1,9 @@
 # The engine's own sounds (the sandbox scene's), synthesised at build time into the built
 # assets so no binary is committed.
+if(ICECREAM_CONTENT_FROM)  # made by another build
+  add_custom_target(engine_sounds)
+  return()
+endif()
 find_program(SOX_EXECUTABLE sox REQUIRED)
 set(ENGINE_SOUNDS_DIR ${CMAKE_BINARY_DIR}/assets/audio)
 add_custom_command(
