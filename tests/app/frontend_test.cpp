@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@
 #include "shop/StagePhases.h"
 
 namespace {
+
+// Where the tests leave the pictures they took: the build's screenshot folder when set.
+inline std::string Shots() {
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    return folder ? std::string(folder) + "/" : ::testing::TempDir();
+}
 
 using engine::Vec2;
 
@@ -211,7 +218,7 @@ TEST_F(FrontEnd, ALanguageChangeReopensTheTitleInThatLanguage) {
                     item.y >= panel.y && item.y + item.height <= panel.y + panel.height)
             << i;
     }
-    game.Screenshot(::testing::TempDir() + "setup_popup.png");
+    game.Screenshot(Shots() + "setup_popup.png");
     game.Tap(Ui("Item 9"));  // 日本語
     game.Step(2);
     game.Tap(Ui("Ok"));
@@ -295,7 +302,7 @@ TEST_F(FrontEnd, TheMapShowsTheStoreToPlayNext) {
     const engine::Rect door = {Store(1).x - 200, Store(1).y - 300, 400, 600};
     EXPECT_TRUE(door.Contains(fingertip)) << fingertip.x << ", " << fingertip.y;
     EXPECT_EQ(game.runtime().settings().GetInt("MapGuide_Seen", 0), 1);
-    game.Screenshot(::testing::TempDir() + "map_first_visit.png");
+    game.Screenshot(Shots() + "map_first_visit.png");
 
     // The child swipes: the hand goes, and comes back at the next store 3 s after.
     SwipeLeft();
@@ -327,7 +334,7 @@ TEST_F(FrontEnd, ClearedStoresWearTheirMark) {
     EXPECT_GT(highest, 1.02f) << "Store2, the first not cleared";
     game.RunFor(4);
     EXPECT_FALSE(game.Find("MapGuide").transform().Find("MapHand")->gameObject().activeSelf());
-    game.Screenshot(::testing::TempDir() + "map_cleared.png");
+    game.Screenshot(Shots() + "map_cleared.png");
 }
 
 // Choosing a store glides the camera in; the view never leaves the map's picture.
@@ -370,7 +377,7 @@ TEST_P(FrontEndWords, FollowTheChosenLanguage) {
     ASSERT_TRUE(Shown("ParentalGate"));
     EXPECT_EQ(game.Find("Hold").transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text,
               c.gate);
-    game.Screenshot(::testing::TempDir() + "gate_" + std::to_string(c.stored) + ".png");
+    game.Screenshot(Shots() + "gate_" + std::to_string(c.stored) + ".png");
     game.PressBack();
     game.Step(2);
     ASSERT_FALSE(Shown("ParentalGate"));
@@ -382,7 +389,7 @@ TEST_P(FrontEndWords, FollowTheChosenLanguage) {
     game.Step(3);
     ASSERT_TRUE(Shown("ExitPopup"));
     EXPECT_EQ(Label("ExitPopup"), c.quit);
-    game.Screenshot(::testing::TempDir() + "quit_notice_" + std::to_string(c.stored) + ".png");
+    game.Screenshot(Shots() + "quit_notice_" + std::to_string(c.stored) + ".png");
     ASSERT_TRUE(game.RunUntil([] { return !Shown("ExitPopup"); }, 5));
 
     game.LoadScene("Stage1");

@@ -1,6 +1,8 @@
 // The craft popup: the main rack's ice cream in close-up, scooped with the big tools, and back.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Layers.h"
 #include "frontend/CraftPopup.h"
@@ -11,6 +13,12 @@
 
 namespace making_test {
 namespace {
+
+// Where the tests leave the pictures they took: the build's screenshot folder when set.
+inline std::string Shots() {
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    return folder ? std::string(folder) + "/" : ::testing::TempDir();
+}
 
 using Popup = MakingTable;
 using PopupTool = PopupIceCreamTool_Object::ToolState;
@@ -108,7 +116,7 @@ TEST_P(PopupTools, TheWrongToolShakesNoAndThePickedToolGlows) {
         game.Tap(at("Popup_Mint"));
         game.Tap(at(c.right));
         EXPECT_TRUE(right.glow->activeSelf());
-        game.Screenshot(::testing::TempDir() + "popup_glow_" + c.container + ".png");
+        game.Screenshot(Shots() + "popup_glow_" + c.container + ".png");
         game.Tap(at("MainIceCream"));
         ASSERT_TRUE(game.RunUntil([&] { return right.toolState == PopupTool::ScoopDownState; }, 2));
         EXPECT_TRUE(right.glow->activeSelf()) << "the scoop is still on it";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +30,12 @@
 #include "making/PopupTools.h"
 
 namespace {
+
+// Where the tests leave the pictures they took: the build's screenshot folder when set.
+inline std::string Shots() {
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    return folder ? std::string(folder) + "/" : ::testing::TempDir();
+}
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -267,7 +274,7 @@ TEST_F(GuideHand, InTheCraftPopupItShowsEachTapInTurn) {
     }
     EXPECT_LE(UntilShown(), 3.05f);
     ExpectPointingAt("Close", "Tap");
-    game->Screenshot(::testing::TempDir() + "guide_hand_popup_close.png");
+    game->Screenshot(Shots() + "guide_hand_popup_close.png");
 }
 
 TEST_F(GuideHand, StaysAwayWhileTheCraftPopupIsOpen) {
