@@ -302,6 +302,9 @@ TEST_P(ShippedStage, EveryCustomerShowsItsFaceAndOrderOverTheCounter) {
         EXPECT_LE(bubble.y1, kHalfHeight);
         EXPECT_LE(bubble.x1, kHalfWidth);
     }
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
+                    (name() + "_every_customer.png"));
 }
 
 TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
