@@ -24,7 +24,7 @@ EFFECT_CLIPS = ["ending", "pick_container", "drop_rack", "scoop_up_1", "scoop_up
                 "scoop_up_3", "tool_pick", "tool_rest", "spoon", "topping_drop", "heart",
                 "customer_giggle", "customer_yay", "customer_sulk", "customer_wow",
                 "customer_hot", "customer_rainbow", "coin_collect", "purse_clear", "clock",
-                "tissue", "button_click", "popup_open"]
+                "tissue", "button_click", "popup_open", "prop_boing", "tool_nope"]
 CUSTOMERS = ["Prefabs/Customer/Customer_%d" % n for n in range(1, 6)]
 
 # The worktop runs from the counter's far edge (y -1.4) to its front edge (y -4.0): a back row
@@ -43,9 +43,9 @@ WAIT, LEAVE = (4.4, -2.6), (12.8, -2.6)
 
 
 # The craft popup's flavour buttons: two rows of four on the panel's wall, clear of the order
-# card and the close button on the right and of the large tub below.
+# card and the close button on the right, of the large tub below and of a full cone on the stand.
 POPUP_COLUMNS = [-4.9, -2.45, 0.0, 2.45]
-POPUP_ROWS = [3.25, 1.05]
+POPUP_ROWS = [3.55, 1.35]
 POPUP_BUTTON_SCALE = 0.72
 
 
@@ -88,6 +88,15 @@ def sprite(name, sheet, x, y, order, scale=None):
                             "sortingOrder": order}]}
 
 
+def wiggles(prop, box, offset, sound_id):
+    """A decoration a child pokes: it wiggles with a soft boing (its box in its own units)."""
+    prop["components"] += [
+        {"type": "BoxCollider2D", "size": box, "offset": offset},
+        {"type": "AudioClipData", "id": sound_id, "clip_Name": "prop_boing"},
+        {"type": "Wiggle_Object", "sound": sound_id}]
+    return prop
+
+
 def theme(n):
     """The shop's own wall, counter and decorations: behind the customers but the counter."""
     sheet = "Image/Stage_Img/Obj_stage%d" % n
@@ -95,11 +104,13 @@ def theme(n):
     return [
         sprite(pre + "Wall", sheet, 0, 5.4, -30),
         sprite(pre + "Sign", sheet, 0, 5.4, -20),
-        sprite(pre + "Lamp", sheet, -2.4, 5.4, -20),
-        sprite(pre + "Lamp (right)", sheet, 2.4, 5.4, -20),
+        # The lamps hang a little below the top edge, so a finger's room round them stays on
+        # the screen, and clear of the syrup bottle and the clock.
+        wiggles(sprite(pre + "Lamp", sheet, -2.15, 5.29, -20, [0.8, 0.8]), [2.25, 3.25], [0, -1.5], 601),
+        wiggles(sprite(pre + "Lamp (right)", sheet, 2.15, 5.29, -20, [0.8, 0.8]), [2.25, 3.25], [0, -1.5], 602),
         sprite(pre + "Shelf", sheet, 7.3, 3.1, -20),
         sprite(pre + "Plant", sheet, -8.45, 1.46, -20),
-        sprite(pre + "Poster", sheet, -4.75, 3.98, -20, [0.8, 0.8]),
+        wiggles(sprite(pre + "Poster", sheet, -4.75, 4.08, -20, [0.75, 0.75]), [2.87, 3.47], [0, 0], 604),
         # Above the customers' 0 ... 9: it hides a waiting customer's legs.
         sprite(pre + "Counter", sheet, 0, -5.4, 10),
     ]
@@ -127,7 +138,7 @@ def making(n, flavours):
         placed("Prefabs/Making/CandyDispenser", corn, FRONT + 0.99, 1.07),
         placed("Prefabs/Making/StickDispenser", cup, FRONT + 1.0, 1.15),
         placed("Prefabs/Making/SpoonHolder", pint, FRONT + 1.02, 1.07),
-        placed("Prefabs/Making/SyrupDispenser", -1.45, 0.1 - 1.45 * 1.34, 1.34),
+        placed("Prefabs/Making/SyrupDispenser", -1.45, -0.05 - 1.45 * 1.34, 1.34),
         {"name": "OpenCraftPopup", "transform": {"position": [0.6, 0.55], "scale": [1.3, 1.3]},
          "components": [
              {"type": "SpriteRenderer",
@@ -146,7 +157,7 @@ def shop(n):
         # Right of the customer, under its order bubble: clear of the ice cream it holds.
         placed("Prefabs/Shop/Reward_Object", 6.95, 0.42, 1.75, id=20),
         placed("Prefabs/Shop/ChangeCoinPurse_Object", 8.65, -4.2),
-        placed("Prefabs/Shop/Clock_Object", 3.9, 3.3),
+        placed("Prefabs/Shop/Clock_Object", 4.1, 3.3),
         placed("Prefabs/Shop/Tissue_Object_%d" % n, -7.2, 2.31),
         {"template": "Prefabs/Shop/StageClearPopup"},
         {"template": "Prefabs/Shop/GuideHand"},

@@ -2,6 +2,7 @@
 
 #include "ads/AdvertiseManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/services/OfferWall.h"
 #include "engine/services/Screen.h"
 #include "engine/settings/Settings.h"
@@ -55,6 +56,7 @@ void TaviGameInstance::StageClear() {
     auto& settings = engine::Runtime::Current().settings();
     const int count = settings.GetInt("CLEAR_COUNT", 0) + 1;
     settings.SetInt("CLEAR_COUNT", count);
+    settings.SetInt(ClearedKey(engine::Runtime::Current().activeScene().name()), 1);
     if (auto level = NextUserLevel(settings.GetInt("USER_LEVEL", 0), count)) SetUserLevel(*level);
 }
 

@@ -18,6 +18,9 @@ public:
     // The stage the player last left for the map; none until a stage was left (process-wide).
     static std::optional<std::string> beforeStageName;
 
+    // The settings-store key that says a stage scene has been cleared once (the map marks it).
+    static std::string ClearedKey(const std::string& stageName) { return "STAGE_CLEARED_" + stageName; }
+
     void AddScore(int value) { score += value; }
     void StageClear();
     void OnStageClearExit();

@@ -29,11 +29,13 @@ void InitCraftPopup::Reflect(engine::Fields& f) {
     f("containerList", containerList);
     f("craftRack", craftRack);
     f("drawOrder", drawOrder);
+    f("orderCard", orderCard);
 }
 
 void InitCraftPopup::OnEnable() {
     DeleteContainer();
-    AddContainer();
+    const bool drawn = AddContainer();
+    if (orderCard) orderCard->SetActive(drawn);
     SetInputLayer("UI");
 }
 
@@ -59,18 +61,20 @@ engine::GameObject* InitCraftPopup::GetContainer_GameObject() const {
     return nullptr;
 }
 
-void InitCraftPopup::AddContainer() {
+bool InitCraftPopup::AddContainer() {
     engine::GameObject* chosen = GetContainer_GameObject();
     auto* objects = TaviSingleton::FindInstance<ObjectManager>();
-    if (!chosen || !objects || !craftRack) return;
+    if (!chosen || !objects || !craftRack) return false;
     container = objects->CreateGameObject(chosen, nullptr, false);
-    if (!container) return;
+    if (!container) return false;
     const auto* customers = TaviSingleton::FindInstance<CustomerManager>();
     craftRack->AddIceCreamContainer(container.get(), customers->craftOrderData->container);
     IceCreamRackObject* mainRack = RackTagged("IceCreamRack");
-    if (!mainRack) return;
+    if (!mainRack) return false;
     craftRack->PastIceCream(*mainRack, "UI");
-    if (drawOrder && customers->orderData) drawOrder->DrawOrder(customers->orderData);
+    if (!drawOrder || !customers->orderData) return false;
+    drawOrder->DrawOrder(customers->orderData);
+    return true;
 }
 
 void ExitUI::CopyAndPast_IceCream() {

@@ -17,9 +17,12 @@ public:
     engine::Ref<IceCreamRackObject> craftRack;
     // The order of the customer at the counter, drawn beside the work; may be unset.
     engine::Ref<DrawOrderObject> drawOrder;
+    // The bubble the order is drawn in: shown only with an order drawn in it, never empty.
+    engine::Ref<engine::GameObject> orderCard;
     engine::Ref<engine::GameObject> container;
 
-    void AddContainer();
+    // True when it also drew the order in the popup.
+    bool AddContainer();
     void DeleteContainer();
     // The template showing the container kind of the craft record, or null.
     engine::GameObject* GetContainer_GameObject() const;

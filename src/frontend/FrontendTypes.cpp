@@ -5,11 +5,13 @@
 #include "frontend/BackgroundScroll_DragObject.h"
 #include "frontend/FitReferenceFrame.h"
 #include "frontend/Intro.h"
+#include "frontend/KeepZoomOnMap.h"
 #include "frontend/IntroSceneInstance.h"
 #include "frontend/IntroUIController.h"
 #include "frontend/LoadScene_TouchObject.h"
 #include "frontend/LocalizationImage.h"
 #include "frontend/LocalizationText.h"
+#include "frontend/MapGuide.h"
 #include "frontend/ResolutionFix.h"
 #include "frontend/Splash.h"
 #include "frontend/StageSelectFade.h"
@@ -30,6 +32,8 @@ void RegisterFrontendTypes() {
     Types::Register<LoadScene_TouchObject>("LoadScene_TouchObject");
     Types::Register<LocalizationImage>("LocalizationImage");
     Types::Register<LocalizationText>("LocalizationText");
+    Types::Register<MapGuide>("MapGuide");
+    Types::Register<KeepZoomOnMap>("KeepZoomOnMap");
     Types::Register<ResolutionFix>("ResolutionFix");
     Types::Register<CopyMainCamera>("CopyMainCamera");
     Types::Register<FitReferenceFrame>("FitReferenceFrame");

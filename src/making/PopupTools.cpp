@@ -6,6 +6,7 @@
 #include "making/IceCream_InteractionObject.h"
 #include "making/Main_IceCreamObject.h"
 #include "objects/ObjectManager.h"
+#include "sound/SoundManager.h"
 
 using TaviAPI::CoroutineAPI;
 
@@ -77,6 +78,7 @@ void PopupIceCreamTool_Object::Reflect(engine::Fields& f) {
     f("scoopIceCreamRenderer", scoopIceCreamRenderer);
     f("shakeObject", shakeObject);
     f("isPaddle", isPaddle);
+    f("glow", glow);
 }
 
 void PopupIceCreamTool_Object::Methods(engine::MethodTable& m) {
@@ -100,6 +102,7 @@ void PopupIceCreamTool_Object::OnEnable() {
     FindParts();
     animator = GetComponent<engine::Animator>();
     toolState = ToolState::ScoopIdle;
+    Glow(false);
     if (shakeObject) shakeObject->SetEnabled(false);
     if (animator) animator->Play("Idle", -1, 0);
     if (scoopIceCreamRenderer) scoopIceCreamRenderer->sprite = nullptr;
@@ -115,7 +118,11 @@ bool PopupIceCreamTool_Object::ServesThisContainer() const {
 void PopupIceCreamTool_Object::InteractionBegin() {
     // The popup's parts wake with it; a tool enabled before them finds them now.
     FindParts();
-    if (!mainIceCream || !animator || routine || !ServesThisContainer()) return;
+    if (!mainIceCream || !animator || routine) return;
+    if (!ServesThisContainer()) {
+        Refuse();
+        return;
+    }
     switch (toolState) {
         case ToolState::ScoopIdle:
             SelectScoop();
@@ -128,8 +135,19 @@ void PopupIceCreamTool_Object::InteractionBegin() {
     }
 }
 
+void PopupIceCreamTool_Object::Refuse() {
+    if (animator->GetCurrentAnimatorStateInfo(0).name == "Refuse") return;
+    animator->Play("Refuse", -1, 0);
+    if (auto* sounds = TaviSingleton::FindInstance<SoundManager>()) sounds->PlaySound(kRefuseSound, 1);
+}
+
+void PopupIceCreamTool_Object::Glow(bool on) {
+    if (glow && glow->activeSelf() != on) glow->SetActive(on);
+}
+
 void PopupIceCreamTool_Object::SelectScoop() {
     mainIceCream->popupIceCreamTool = this;
+    Glow(true);
     if (shakeObject) shakeObject->SetEnabled(true);
     toolState = ToolState::ScoopUpState;
 }
@@ -162,6 +180,7 @@ engine::Routine PopupIceCreamTool_Object::ScoopDown() {
     co_await CoroutineAPI::WaitForEndOfFrame();
     co_await CoroutineAPI::WaitForSeconds(animator->GetCurrentAnimatorStateInfo(0).length);
     toolState = ToolState::ScoopIdle;
+    Glow(false);
     routine = {};
 }
 

@@ -24,7 +24,9 @@ public:
 
 // The craft popup's big scoop or paddle: a tap selects it, a tap on the large tub scoops
 // ("Anim_scoopup_01"), and a second tap on it drops the scoop into the popup's container
-// ("Anim_drop_01"). The paddle serves pints, the scoop everything else.
+// ("Anim_drop_01"). The paddle serves pints, the scoop everything else. The picked-up tool
+// glows; a tap on a tool that cannot serve the container shakes it "no" ("Refuse") with a
+// soft sound, so a child sees why nothing happens.
 class PopupIceCreamTool_Object : public TouchObjectBase {
 public:
     enum class ToolState { ScoopIdle = 0, ScoopUpState = 1, ScoopDownState = 2 };
@@ -36,7 +38,10 @@ public:
     engine::Ref<Main_IceCreamObject> mainIceCream;
     engine::Ref<IceCreamRackObject> craftRack;
     engine::Ref<IceCream_InteractionObject> iceCreamDataObject;
+    engine::Ref<engine::GameObject> glow;
     ToolState toolState = ToolState::ScoopIdle;
+
+    static constexpr const char* kRefuseSound = "tool_nope";
 
     // The large tub was tapped with this tool selected.
     void ScoopUpIceCream(IceCream_InteractionObject* tmpDataObject);
@@ -55,6 +60,8 @@ protected:
 
 private:
     void SelectScoop();
+    void Refuse();
+    void Glow(bool on);
     void FindParts();
     bool ServesThisContainer() const;
     engine::Routine ScoopUp();

@@ -18,6 +18,8 @@
 #include "making/IceCreamContainer.h"
 #include "making/IceCreamRackObject.h"
 #include "making/IceCream_InteractionObject.h"
+#include "making/Main_IceCreamObject.h"
+#include "making/PopupTools.h"
 #include "making/Spoons.h"
 #include "making/Tubs.h"
 #include "shop/BuyObject.h"
@@ -76,9 +78,35 @@ const engine::GameObject* SpoonHolder() {
 }
 
 // The close-up popup takes the touches while it is open; what lies under it is out of reach.
-bool CraftPopupOpen() {
+InitCraftPopup* OpenCraftPopup() {
     const engine::GameObject* popup = engine::GameObject::Find("CraftPopup");
-    return popup && popup->GetComponent<InitCraftPopup>();
+    return popup && popup->activeInHierarchy() ? popup->GetComponent<InitCraftPopup>() : nullptr;
+}
+bool CraftPopupOpen() { return OpenCraftPopup() != nullptr; }
+
+// The popup's scoop, or its paddle for a pint.
+PopupIceCreamTool_Object* PopupToolFor(const InitCraftPopup& popup, const std::string& container) {
+    for (auto* tool : popup.gameObject().GetComponentsInChildren<PopupIceCreamTool_Object>())
+        if (tool->isPaddle == (container == "Pint")) return tool;
+    return nullptr;
+}
+
+const engine::GameObject* PopupButtonOf(const InitCraftPopup& popup, const std::string& flavour) {
+    for (auto* button : popup.gameObject().GetComponentsInChildren<PopupIceCream_TouchObject>()) {
+        auto* data = button->GetComponent<IceCream_InteractionObject>();
+        if (data && data->GetIceCreamData() && data->GetIceCreamData()->sName == flavour &&
+            Usable(&button->gameObject()))
+            return &button->gameObject();
+    }
+    return nullptr;
+}
+
+bool PopupToolRunning() {
+    InitCraftPopup* popup = OpenCraftPopup();
+    if (!popup) return false;
+    for (auto* tool : popup->gameObject().GetComponentsInChildren<PopupIceCreamTool_Object>())
+        if (tool->IsRunning()) return true;
+    return false;
 }
 
 // The first ordered flavour the record does not hold yet, counting repeats; empty when none.
@@ -97,6 +125,7 @@ void GuideHand_Object::Reflect(engine::Fields& f) {
     f("hand", hand);
     f("handAnimator", handAnimator);
     f("idleDelay", idleDelay);
+    f("popupIdleDelay", popupIdleDelay);
 }
 
 void GuideHand_Object::Start() {
@@ -123,6 +152,46 @@ BuyObject* GuideHand_Object::SeatedCustomer() {
             return buyer;
     }
     return nullptr;
+}
+
+// In the popup: the flavour button, then the tool, the big tub, the tool again to drop, for
+// each missing scoop; then the close button, back to the counter.
+GuideHand_Object::Step GuideHand_Object::PopupStep() {
+    InitCraftPopup* popup = OpenCraftPopup();
+    BuyObject* buyer = SeatedCustomer();
+    auto* orderer = buyer ? buyer->GetComponent<CustomerObject>() : nullptr;
+    if (!popup || !popup->container || !popup->craftRack || !popup->craftRack->GetOrderData() ||
+        !orderer || !orderer->orderData())
+        return {};
+    const OrderData& order = *orderer->orderData();
+    const OrderData& made = *popup->craftRack->GetOrderData();
+    auto tap = [](const engine::GameObject* target) {
+        if (!target) return Step{};
+        const engine::Vec2 p = TouchPoint(*target);
+        return Step{Gesture::Tap, p, p};
+    };
+    const engine::Transform* close = popup->transform().Find("Close");
+    const std::string flavour = made.container == order.container &&
+                                        made.iceCreamList.size() < order.iceCreamList.size()
+                                    ? MissingFlavour(order, made)
+                                    : std::string();
+    if (flavour.empty()) return tap(close ? Usable(&close->gameObject()) : nullptr);
+    PopupIceCreamTool_Object* tool = PopupToolFor(*popup, made.container);
+    if (!tool) return {};
+    if (tool->toolState == PopupIceCreamTool_Object::ToolState::ScoopDownState)
+        return tap(&tool->gameObject());
+    const auto* tub = tool->mainIceCream.get();
+    if (!tub) {
+        const engine::GameObject* found = engine::GameObject::FindWithTag("MainIceCreamObject");
+        tub = found ? found->GetComponent<Main_IceCreamObject>() : nullptr;
+    }
+    const bool tubShowsIt = tub && tub->iceCreamDataObject &&
+                            tub->iceCreamDataObject->GetIceCreamData() &&
+                            tub->iceCreamDataObject->GetIceCreamData()->sName == flavour;
+    if (!tubShowsIt) return tap(PopupButtonOf(*popup, flavour));
+    if (tool->toolState == PopupIceCreamTool_Object::ToolState::ScoopIdle)
+        return tap(&tool->gameObject());
+    return tap(&tub->gameObject());
 }
 
 GuideHand_Object::Step GuideHand_Object::NextStep() {
@@ -153,18 +222,26 @@ GuideHand_Object::Step GuideHand_Object::NextStep() {
 }
 
 void GuideHand_Object::PassiveUpdate() {
-    // Any finger down hides the hand; one that hid it starts the wait again.
+    // Opening or closing the popup starts the wait afresh.
+    const bool inPopup = CraftPopupOpen();
+    if (inPopup != inPopup_) {
+        inPopup_ = inPopup;
+        idleTime_ = 0;
+        Hide();
+    }
+    // Any finger down hides the hand; one that hid it starts the wait again, and so does
+    // every touch in the popup, where each tap is a step.
     if (TaviAPI::InputAPI::GetCurrentInputType(0) != InputType::None) {
-        if (IsShowing()) idleTime_ = 0;
+        if (IsShowing() || inPopup) idleTime_ = 0;
         Hide();
         return;
     }
     const Progress now = ReadProgress();
     auto* customers = TaviSingleton::FindInstance<CustomerManager>();
     // The next step is looked for only when nothing else keeps the hand away.
-    const bool busy =
-        !(now == progress_) || (customers && customers->IsWorking()) || CraftPopupOpen();
-    const Step step = busy ? Step{} : NextStep();
+    const bool busy = !(now == progress_) || (customers && customers->IsWorking()) ||
+                      (inPopup && PopupToolRunning());
+    const Step step = busy ? Step{} : inPopup ? PopupStep() : NextStep();
     if (busy || step.gesture == Gesture::None) {
         progress_ = now;
         idleTime_ = 0;
@@ -180,7 +257,7 @@ void GuideHand_Object::PassiveUpdate() {
         return;
     }
     idleTime_ += engine::Time::deltaTime();
-    if (!showAtOnce_ && idleTime_ < idleDelay) return;
+    if (!showAtOnce_ && idleTime_ < (inPopup ? popupIdleDelay : idleDelay)) return;
     Show(step);
     if (showAtOnce_) {
         engine::Runtime::Current().settings().SetInt(kSeenKey, 1);

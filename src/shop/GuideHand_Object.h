@@ -16,8 +16,10 @@ class BuyObject;
 // the shelf item of the ordered container, the tub of the next missing flavour, the spoon
 // holder, or a drag from the rack to the customer. It shows at once on the player's first
 // stage ever and after `idleDelay` seconds without progress (a container placed, a scoop or
-// spoon added, an ice cream served); any touch hides it, and it stays away while the craft
-// popup is open. It has no collider, so touches reach what lies under it.
+// spoon added, an ice cream served); any touch hides it. In the craft popup it shows each
+// tap there (flavour button, tool, big tub, tool, and at last the close button) after
+// `popupIdleDelay` seconds without a touch. It has no collider, so touches reach what lies
+// under it.
 class GuideHand_Object : public ObjectBase {
 public:
     // Set once the hand has been shown on a first stage.
@@ -34,6 +36,7 @@ public:
     engine::Ref<engine::GameObject> hand;
     engine::Ref<engine::Animator> handAnimator;
     float idleDelay = 7;
+    float popupIdleDelay = 3;
 
     bool IsShowing() const { return hand && hand->activeSelf(); }
 
@@ -56,6 +59,7 @@ private:
     static Progress ReadProgress();
     static BuyObject* SeatedCustomer();
     static Step NextStep();
+    static Step PopupStep();
     // The hand's scale for a fingertip there: -1 where it would leave the screen.
     engine::Vec2 FacingFor(engine::Vec2 fingertip) const;
     void Show(const Step& step);
@@ -64,6 +68,7 @@ private:
 
     float idleTime_ = 0;
     bool showAtOnce_ = false;
+    bool inPopup_ = false;
     Progress progress_;
     Step shown_;
 };

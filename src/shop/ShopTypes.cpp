@@ -27,6 +27,7 @@ void RegisterShopTypes() {
     Types::Register<ChangeCoinPurse_Object>("ChangeCoinPurse_Object");
     Types::Register<Clock_Object>("Clock_Object");
     Types::Register<Tissue_Object>("Tissue_Object");
+    Types::Register<Wiggle_Object>("Wiggle_Object");
     Types::Register<StageClearUIController>("StageClearUIController");
     Types::Register<PopupInit>("PopupInit");
     Types::Register<DelayToDisable>("DelayToDisable");

@@ -1,9 +1,12 @@
 #include "shop/TapDecorations.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "data/AudioClipData.h"
 #include "effects/FadeOutSprite_Object.h"
+#include "engine/core/Time.h"
 #include "framework/TaviSingleton.h"
 #include "sound/SoundManager.h"
 
@@ -64,4 +67,31 @@ void Tissue_Object::InteractionPlay() {
         isAnimPlay = false;
         SetInteractionActive(false);
     }
+}
+
+float Wiggle_Object::AngleAt(float t, float angle, float seconds, float swingsPerSecond) {
+    if (t <= 0 || t >= seconds) return 0;
+    const float fade = 1 - t / seconds;
+    return angle * fade * std::sin(2 * std::numbers::pi_v<float> * swingsPerSecond * t);
+}
+
+void Wiggle_Object::Reflect(engine::Fields& f) {
+    TouchObjectBase::Reflect(f);
+    f("angle", angle);
+    f("seconds", seconds);
+    f("swingsPerSecond", swingsPerSecond);
+    f("sound", sound);
+}
+
+void Wiggle_Object::InteractionBegin() {
+    if (!interactionActive()) rest_ = transform().localRotation();
+    TouchObjectBase::InteractionBegin();
+    time_ = 0;
+    if (auto* sounds = TaviSingleton::FindInstance<SoundManager>()) sounds->PlaySound(sound);
+}
+
+void Wiggle_Object::InteractionPlay() {
+    time_ += engine::Time::fixedDeltaTime();
+    transform().SetLocalRotation(rest_ + AngleAt(time_, angle, seconds, swingsPerSecond));
+    if (time_ >= seconds) SetInteractionActive(false);
 }

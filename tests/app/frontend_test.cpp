@@ -2,7 +2,9 @@
 // through the title and the map into a stage and back, with the ads gate on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,12 @@
 #include "shop/StagePhases.h"
 
 namespace {
+
+// Where the tests leave the pictures they took: the build's screenshot folder when set.
+inline std::string Shots() {
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    return folder ? std::string(folder) + "/" : ::testing::TempDir();
+}
 
 using engine::Vec2;
 
@@ -75,7 +83,7 @@ protected:
         game.Step(2);
     }
     void SwipeLeft() {
-        game.Drag({900, 360}, {520, 360}, 10);
+        game.Drag({900, 250}, {520, 250}, 10);
         ASSERT_TRUE(game.RunUntil([&] { return !finder().IsMoveAnimationing(); }, 2));
     }
     void PressBackTwice() {
@@ -211,7 +219,7 @@ TEST_F(FrontEnd, ALanguageChangeReopensTheTitleInThatLanguage) {
                     item.y >= panel.y && item.y + item.height <= panel.y + panel.height)
             << i;
     }
-    game.Screenshot(::testing::TempDir() + "setup_popup.png");
+    game.Screenshot(Shots() + "setup_popup.png");
     game.Tap(Ui("Item 9"));  // 日本語
     game.Step(2);
     game.Tap(Ui("Ok"));
@@ -281,6 +289,78 @@ TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
     engine::Application::SetUrlOpener(nullptr);
 }
 
+// The map shows a child what to tap: the next store to play bounces, and on the first visit
+// the guide hand taps it after 3 s without a touch; a touch sends the hand away.
+TEST_F(FrontEnd, TheMapShowsTheStoreToPlayNext) {
+    ReachLiveMap();
+    engine::GameObject& hand = game.Find("MapGuide").transform().Find("MapHand")->gameObject();
+    engine::Transform& first = game.Find("Store1").transform();
+    engine::Transform& second = game.Find("Store2").transform();
+    float lowest = 1, highest = 1;
+    for (int frame = 0; frame < 80; ++frame) {
+        game.Step();
+        lowest = std::min(lowest, first.localScale().y);
+        highest = std::max(highest, first.localScale().y);
+        EXPECT_EQ(second.localScale().y, 1) << "only the next store bounces";
+    }
+    EXPECT_GT(highest, 1.02f) << "a gentle hop";
+    EXPECT_LT(highest, 1.1f);
+    EXPECT_FALSE(hand.activeSelf()) << "the hand waits 3 s";
+    ASSERT_TRUE(game.RunUntil([&] { return hand.activeSelf(); }, 2));
+    const engine::Vec3 tip = hand.transform().position();
+    const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(tip);
+    const Vec2 fingertip{s.x, s.y};
+    const engine::Rect door = {Store(1).x - 200, Store(1).y - 300, 400, 600};
+    EXPECT_TRUE(door.Contains(fingertip)) << fingertip.x << ", " << fingertip.y;
+    EXPECT_EQ(game.runtime().settings().GetInt("MapGuide_Seen", 0), 1);
+    game.Screenshot(Shots() + "map_first_visit.png");
+
+    // The child swipes: the hand goes, and comes back at the next store 3 s after.
+    SwipeLeft();
+    EXPECT_FALSE(hand.activeSelf());
+    game.RunFor(2.5f);
+    EXPECT_FALSE(hand.activeSelf());
+    EXPECT_TRUE(game.RunUntil([&] { return hand.activeSelf(); }, 1)) << "still the first visit";
+}
+
+// Cleared stores wear their mark and the first store not cleared bounces; a later visit has
+// no hand.
+TEST_F(FrontEnd, ClearedStoresWearTheirMark) {
+    auto& settings = game.runtime().settings();
+    settings.SetInt("STAGE_CLEARED_Stage1", 1);
+    settings.SetInt("STAGE_CLEARED_Stage3", 1);
+    settings.SetInt("MapGuide_Seen", 1);
+    ReachLiveMap();
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(game.Find("Store" + std::to_string(n)).transform().Find("Cleared")->gameObject().activeSelf(),
+                  n == 1 || n == 3)
+            << n;
+    SwipeLeft();
+    float highest = 1;
+    for (int frame = 0; frame < 80; ++frame) {
+        game.Step();
+        highest = std::max(highest, game.Find("Store2").transform().localScale().y);
+        EXPECT_EQ(game.Find("Store1").transform().localScale().y, 1);
+    }
+    EXPECT_GT(highest, 1.02f) << "Store2, the first not cleared";
+    game.RunFor(4);
+    EXPECT_FALSE(game.Find("MapGuide").transform().Find("MapHand")->gameObject().activeSelf());
+    game.Screenshot(Shots() + "map_cleared.png");
+}
+
+// Choosing a store glides the camera in; the view never leaves the map's picture.
+TEST_F(FrontEnd, TheZoomIntoAStoreStaysOnTheMap) {
+    ReachLiveMap();
+    game.Tap(Store(1));
+    const engine::Camera& camera = *engine::Camera::main();
+    for (int frame = 0; frame < 150 && scene() == "StageSelectScene"; ++frame) {
+        game.Step();
+        const float y = camera.transform().position().y;
+        EXPECT_GE(y - camera.orthographicSize, -5.4f - 1e-3f) << "frame " << frame;
+        EXPECT_LE(y + camera.orthographicSize, 5.4f + 1e-3f) << "frame " << frame;
+    }
+}
+
 // Every word the game says to the child follows the chosen language: the grown-up gate on the
 // title, the "press again" notices of the map and of a stage; a language the setup popup does
 // not offer reads English.
@@ -308,7 +388,7 @@ TEST_P(FrontEndWords, FollowTheChosenLanguage) {
     ASSERT_TRUE(Shown("ParentalGate"));
     EXPECT_EQ(game.Find("Hold").transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text,
               c.gate);
-    game.Screenshot(::testing::TempDir() + "gate_" + std::to_string(c.stored) + ".png");
+    game.Screenshot(Shots() + "gate_" + std::to_string(c.stored) + ".png");
     game.PressBack();
     game.Step(2);
     ASSERT_FALSE(Shown("ParentalGate"));
@@ -320,7 +400,7 @@ TEST_P(FrontEndWords, FollowTheChosenLanguage) {
     game.Step(3);
     ASSERT_TRUE(Shown("ExitPopup"));
     EXPECT_EQ(Label("ExitPopup"), c.quit);
-    game.Screenshot(::testing::TempDir() + "quit_notice_" + std::to_string(c.stored) + ".png");
+    game.Screenshot(Shots() + "quit_notice_" + std::to_string(c.stored) + ".png");
     ASSERT_TRUE(game.RunUntil([] { return !Shown("ExitPopup"); }, 5));
 
     game.LoadScene("Stage1");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "engine/audio/AudioTestSupport.h"
 #include "data/DataManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
@@ -299,6 +302,9 @@ TEST_P(ShippedStage, EveryCustomerShowsItsFaceAndOrderOverTheCounter) {
         EXPECT_LE(bubble.y1, kHalfHeight);
         EXPECT_LE(bubble.x1, kHalfWidth);
     }
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
+                    (name() + "_every_customer.png"));
 }
 
 TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
@@ -351,6 +357,59 @@ TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {
     }
     EXPECT_GE(inPopup.size(), 4u);
     ExpectLaidOutForSmallHands(inPopup);
+}
+
+TEST_P(ShippedStage, AFullConeInTheCraftPopupStaysClearOfTheButtonsAndInsideTheFrame) {
+    auto& customers = *TaviSingleton::FindInstance<CustomerManager>();
+    game.Drag(game.ScreenPointOf("Shelf_Corn"),
+              game.ScreenPointOf("IceCreamRack") + engine::Vec2{0, 40}, 20);
+    ASSERT_TRUE(game.RunUntil([&] { return customers.craftOrderData != nullptr; }, 2));
+    const auto& flavours = TaviSingleton::FindInstance<DataManager>()->stageIceCreamDataDic();
+    for (std::size_t scoops = 1; scoops <= 3; ++scoops) {
+        game.Tap(game.ScreenPointOf("Tub_" + flavours.at(static_cast<int>(scoops))->sName));
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                return customers.craftOrderData->iceCreamList.size() == scoops &&
+                       !customers.IsWorking();
+            },
+            10));
+    }
+    game.Tap(game.ScreenPointOf("OpenCraftPopup"));
+    game.RunFor(0.5f);
+    engine::GameObject& popup = *engine::GameObject::Find("CraftPopup");
+    const Box stand = PictureOf(*engine::GameObject::FindWithTag("PopupCraftRack"));
+    const Box panel = PictureOf(popup.transform().Find("Panel")->gameObject());
+    EXPECT_GE(stand.y0, panel.y0 + 20 * kPx) << "the stand's foot inside the frame";
+    for (auto* button : popup.GetComponentsInChildren<PopupIceCream_TouchObject>()) {
+        if (!button->gameObject().activeInHierarchy()) continue;
+        EXPECT_FALSE(stand.Overlaps(PictureOf(button->gameObject())))
+            << "the cone over " << button->gameObject().name();
+    }
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
+                    (name() + "_craft_popup_cone.png"));
+}
+
+TEST_P(ShippedStage, EveryPokedPropWigglesWithASound) {
+    const std::string stage = name() + "_";
+    auto clip = engine::AudioClip::Load("audio/prop_boing");
+    ASSERT_TRUE(clip);
+    for (const std::string prop : {"Poster", "Lamp", "Lamp (right)"}) {
+        SCOPED_TRACE(prop);
+        engine::Transform& t = engine::GameObject::Find(stage + prop)->transform();
+        const float rest = t.localRotation();
+        game.Tap(game.ScreenPointOf(stage + prop));
+        // Within a tenth of a second of the finger lifting: it moves and it sounds.
+        float moved = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            game.Step();
+            moved = std::max(moved, std::abs(t.localRotation() - rest));
+        }
+        EXPECT_GT(moved, 1.0f) << "degrees";
+        EXPECT_FALSE(audio_test::ChannelsPlaying(*clip).empty());
+        game.RunFor(1);
+        EXPECT_FLOAT_EQ(t.localRotation(), rest) << "back at rest";
+    }
 }
 
 // The tablet shapes a child may hold, each stage on each of them.
@@ -448,9 +507,11 @@ TEST_P(StageOnEveryShape, ShowsTheWholeShopWithinReach) {
 TEST_P(StageOnEveryShape, OpensTheCraftPopupWhole) {
     game.Tap(game.ScreenPointOf("OpenCraftPopup"));
     game.RunFor(0.5f);
-    auto* card = engine::GameObject::Find("OrderCard");
-    ASSERT_TRUE(card && card->activeInHierarchy());
-    engine::GameObject& popup = card->transform().parent()->gameObject();
+    auto* panel = engine::GameObject::Find("Panel");
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    engine::GameObject& popup = panel->transform().parent()->gameObject();
+    // Nothing on the stand, no order drawn: no empty bubble either.
+    EXPECT_FALSE(popup.transform().Find("OrderCard")->gameObject().activeSelf());
     const Box view = Visible();
     ExpectWhole(PictureOf(popup.transform().Find("Panel")->gameObject()), view, "the panel");
     // Its dim covers the whole screen, whatever its shape.

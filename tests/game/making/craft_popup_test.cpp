@@ -1,4 +1,7 @@
 // The craft popup: the main rack's ice cream in close-up, scooped with the big tools, and back.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,12 @@
 
 namespace making_test {
 namespace {
+
+// Where the tests leave the pictures they took: the build's screenshot folder when set.
+inline std::string Shots() {
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    return folder ? std::string(folder) + "/" : ::testing::TempDir();
+}
 
 using Popup = MakingTable;
 using PopupTool = PopupIceCreamTool_Object::ToolState;
@@ -75,6 +84,58 @@ TEST_F(Popup, WhatIsMadeInThePopupIsOnTheMainRackAfterTheClose) {
     Scoop("Choco");
     EXPECT_EQ(recorded().size(), 3u);
 }
+
+// A child sees which tool to use: the tool that cannot serve the container shakes "no" when
+// tapped, the picked-up one glows until its scoop is in the container.
+struct ToolCase {
+    const char *container, *right, *wrong;
+};
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.container; }
+class PopupTools : public Popup, public ::testing::WithParamInterface<ToolCase> {};
+
+TEST_P(PopupTools, TheWrongToolShakesNoAndThePickedToolGlows) {
+    {
+        const ToolCase& c = GetParam();
+        PutOnRack(c.container);
+        game.Tap(at("OpenCraftPopup"));
+        game.Step(2);
+        auto& right = game.Find<PopupIceCreamTool_Object>(c.right);
+        auto& wrong = game.Find<PopupIceCreamTool_Object>(c.wrong);
+        EXPECT_FALSE(right.glow->activeSelf());
+
+        game.Tap(at(c.wrong));
+        EXPECT_EQ(wrong.animator->GetCurrentAnimatorStateInfo(0).name, "Refuse");
+        const engine::Transform& body = *wrong.transform().Find("Body");
+        float turned = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            game.Step();
+            turned = std::max(turned, std::abs(body.localRotation()));
+        }
+        EXPECT_GT(turned, 3.0f) << "a visible shake within a tenth of a second";
+        EXPECT_EQ(wrong.toolState, PopupTool::ScoopIdle);
+        game.RunFor(0.5f);
+        EXPECT_EQ(wrong.animator->GetCurrentAnimatorStateInfo(0).name, "Idle");
+        EXPECT_FLOAT_EQ(body.localRotation(), 0);
+        EXPECT_FALSE(wrong.glow->activeSelf());
+
+        game.Tap(at("Popup_Mint"));
+        game.Tap(at(c.right));
+        EXPECT_TRUE(right.glow->activeSelf());
+        game.Screenshot(Shots() + "popup_glow_" + c.container + ".png");
+        game.Tap(at("MainIceCream"));
+        ASSERT_TRUE(game.RunUntil([&] { return right.toolState == PopupTool::ScoopDownState; }, 2));
+        EXPECT_TRUE(right.glow->activeSelf()) << "the scoop is still on it";
+        game.Tap(at(c.right));
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return right.toolState == PopupTool::ScoopIdle && !right.IsRunning(); }, 2));
+        EXPECT_FALSE(right.glow->activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, PopupTools,
+                         ::testing::Values(ToolCase{"Cup", "PopupScoop", "PopupPaddle"},
+                                           ToolCase{"Pint", "PopupPaddle", "PopupScoop"}),
+                         [](const auto& info) { return std::string(info.param.container); });
 
 TEST_F(Popup, APintTakesThePaddleAndOpeningTwiceLeavesOneContainer) {
     PutOnRack("Pint");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,8 +27,15 @@
 #include "shop/CustomerManager.h"
 #include "shop/CustomerObject.h"
 #include "shop/GuideHand_Object.h"
+#include "making/PopupTools.h"
 
 namespace {
+
+// Where the tests leave the pictures they took: the build's screenshot folder when set.
+inline std::string Shots() {
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    return folder ? std::string(folder) + "/" : ::testing::TempDir();
+}
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -105,17 +113,18 @@ protected:
         EXPECT_TRUE(guide().IsShowing());
         EXPECT_TRUE(Touches(HandAt(), name)) << name;
         EXPECT_EQ(Gesture(), gesture) << name;
-        ExpectHandOnScreen(name);
+        ExpectHandOnScreen(name, gesture == "Drag" ? 2.0f : 0.25f);
     }
-    // The whole hand shows, wherever its press carries it: none of it is off the screen.
-    void ExpectHandOnScreen(const std::string& name) {
+    // The whole hand shows, wherever its gesture carries it over `seconds`: none of it is off
+    // the screen.
+    void ExpectHandOnScreen(const std::string& name, float seconds) {
         const auto* picture = guide().hand->GetComponent<engine::SpriteRenderer>();
         const engine::Camera* camera = engine::Camera::main();
         const engine::Vec3 low = camera->ScreenToWorldPoint({0, 0, 0});
         const engine::Vec3 high = camera->ScreenToWorldPoint(
             {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0});
         const engine::Vec2 size = picture->sprite->worldSize(), pivot = picture->sprite->pivot();
-        for (float t = 0; t < 2.0f; t += 0.25f) {
+        for (float t = 0; t < seconds; t += 0.25f) {
             game->RunFor(0.25f);
             const auto m = picture->transform().localToWorld();
             for (float u : {0.0f, 1.0f})
@@ -224,6 +233,48 @@ TEST_F(GuideHand, ALaterRunWaitsForIdlenessAndAnyTouchPutsTheWaitBack) {
     EXPECT_FALSE(guide().IsShowing());
     EXPECT_NEAR(UntilShown(), 7.0f, 0.05f);
     ExpectPointingAt("Shelf_" + order().container, "Tap");
+}
+
+// In the craft popup the hand shows each tap, 3 s after the last touch: the flavour, the tool,
+// the big tub, the tool again to drop; and when the order is in, the way back.
+TEST_F(GuideHand, InTheCraftPopupItShowsEachTapInTurn) {
+    UntilShown();
+    game->Tap(game->ScreenPointOf("Shelf_Cup"));
+    ASSERT_TRUE(game->RunUntil(
+        [&] { return customers().craftOrderData && !customers().isBuying; }, 3));
+    game->Tap(game->ScreenPointOf("OpenCraftPopup"));
+    ASSERT_TRUE(game->Find("CraftPopup").activeSelf());
+    auto& scoop = game->Find<PopupIceCreamTool_Object>("PopupScoop");
+
+    // Cheese, Cheese and Mint in a cup: the scoop serves it; the second Cheese needs no button,
+    // the big tub shows Cheese already.
+    struct Scoop {
+        std::string flavour;
+        bool button;
+    };
+    for (const Scoop& next : {Scoop{"Cheese", true}, Scoop{"Cheese", false}, Scoop{"Mint", true}}) {
+        const std::string& flavour = next.flavour;
+        SCOPED_TRACE(flavour);
+        EXPECT_LE(UntilShown(), 3.05f);
+        if (next.button) {
+            ExpectPointingAt("Popup_" + flavour, "Tap");
+            game->Tap(game->ScreenPointOf("Popup_" + flavour));
+            EXPECT_NEAR(UntilShown(), 3.0f, 0.05f);
+        }
+        ExpectPointingAt("PopupScoop", "Tap");
+        game->Tap(game->ScreenPointOf("PopupScoop"));
+        EXPECT_NEAR(UntilShown(), 3.0f, 0.05f);
+        ExpectPointingAt("MainIceCream", "Tap");
+        game->Tap(game->ScreenPointOf("MainIceCream"));
+        SecondsUntil([&] { return !scoop.IsRunning(); }, 3);
+        UntilShown();
+        ExpectPointingAt("PopupScoop", "Tap");
+        game->Tap(game->ScreenPointOf("PopupScoop"));
+        SecondsUntil([&] { return !scoop.IsRunning(); }, 3);
+    }
+    EXPECT_LE(UntilShown(), 3.05f);
+    ExpectPointingAt("Close", "Tap");
+    game->Screenshot(Shots() + "guide_hand_popup_close.png");
 }
 
 TEST_F(GuideHand, StaysAwayWhileTheCraftPopupIsOpen) {

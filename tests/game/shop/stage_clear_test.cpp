@@ -49,6 +49,8 @@ TEST_F(StageClearTest, ClearIsRecordedAfterThreeSecondsThenATouchLeaves) {
     EXPECT_EQ(engine::GameObject::Find("ExitIcon"), nullptr);
     const float recorded = SecondsUntil([&] { return settings().GetInt("CLEAR_COUNT") == 1; });
     EXPECT_NEAR(recorded, 3, 0.05f);
+    EXPECT_EQ(settings().GetInt(TaviGameInstance::ClearedKey("Stage2")), 1) << "for the map's mark";
+    EXPECT_FALSE(settings().HasKey(TaviGameInstance::ClearedKey("Stage1")));
     EXPECT_TRUE(engine::GameObject::Find("ExitIcon"));
     EXPECT_EQ(settings().GetInt("USER_LEVEL"), 3);
     game->Tap({100, 100});
@@ -72,6 +74,7 @@ TEST_F(StageClearTest, WithoutAScreenControllerTheClearIsNeverRecorded) {
     game->FingerDown({100, 100});
     game->RunFor(4);
     EXPECT_EQ(settings().GetInt("CLEAR_COUNT"), 0);
+    EXPECT_FALSE(settings().HasKey(TaviGameInstance::ClearedKey("Stage2")));
     EXPECT_EQ(SceneName(), "Stage2");
 }
 
