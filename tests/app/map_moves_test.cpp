@@ -47,8 +47,9 @@ protected:
     }
     StoreFinder& finder() { return game.Find<StoreFinder>("StoreFinder"); }
     float backgroundX() { return game.Find("Background").transform().position().x; }
+    // Above the arrows, below the setup button: a drag on the map itself.
     void Swipe(float from, float to) {
-        game.Drag({from, 360}, {to, 360}, 10);
+        game.Drag({from, 240}, {to, 240}, 10);
         ASSERT_TRUE(game.RunUntil([&] { return !finder().IsMoveAnimationing(); }, 3));
         game.RunFor(0.5f);
     }
