@@ -10,7 +10,7 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev -j "${JOBS:-6}" --target engine
 out=build/fuzz
 mkdir -p "$out"
-pkgs="sdl2 SDL2_image SDL2_mixer SDL2_ttf libsecret-1 spdlog spng"
+pkgs="sdl2 SDL2_image SDL2_mixer SDL2_ttf libsecret-1 spdlog spng zlib"
 # shellcheck disable=SC2046
 clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined \
   -DSPDLOG_COMPILED_LIB -DSPDLOG_FMT_EXTERNAL -DSPDLOG_SHARED_LIB -Isrc \
