@@ -399,14 +399,15 @@ TEST_P(ShippedStage, EveryPokedPropWigglesWithASound) {
         engine::Transform& t = engine::GameObject::Find(stage + prop)->transform();
         const float rest = t.localRotation();
         game.Tap(game.ScreenPointOf(stage + prop));
-        // Within a tenth of a second of the finger lifting: it moves and it sounds.
+        // It sounds as the finger lifts (the mixer plays in real time: look at once) and
+        // moves within a tenth of a second.
+        EXPECT_FALSE(audio_test::ChannelsPlaying(*clip).empty());
         float moved = 0;
         for (int frame = 0; frame < 6; ++frame) {
             game.Step();
             moved = std::max(moved, std::abs(t.localRotation() - rest));
         }
         EXPECT_GT(moved, 1.0f) << "degrees";
-        EXPECT_FALSE(audio_test::ChannelsPlaying(*clip).empty());
         game.RunFor(1);
         EXPECT_FLOAT_EQ(t.localRotation(), rest) << "back at rest";
     }
