@@ -1,6 +1,5 @@
 #include "launcher/KelvanoCapture.h"
 
-#include <glib.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/anim/Animator.h"
@@ -11,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/services/Base64.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -55,10 +55,7 @@ CaptureSizes CaptureSizesFor(int w, int h) {
 
 std::string PngBase64(const engine::Bitmap& bitmap) {
     const std::vector<std::uint8_t> png = bitmap.EncodePNG();
-    gchar* text = g_base64_encode(png.data(), png.size());
-    std::string out(text);
-    g_free(text);
-    return out;
+    return engine::Base64Encode(png.data(), png.size());
 }
 
 void KelvanoCapture::Reflect(engine::Fields& f) { f("rawImage", rawImage); }

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/services/Platform.h"
+
 namespace engine {
 namespace {
 
@@ -119,10 +121,12 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
     for (int attempt = 1;; ++attempt) {
         std::filesystem::path target = base;
         if (attempt > 1) target += "-" + std::to_string(attempt);
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-            return target;
+        const int error = platform::RenameWithoutReplacing(file, target);
+        if (error == 0) return target;
+        if (error != EEXIST) {
+            errno = error;
+            ThrowErrno("cannot rename", file, &target);
         }
-        if (errno != EEXIST) ThrowErrno("cannot rename", file, &target);
     }
 }
 
