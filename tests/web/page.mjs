@@ -20,12 +20,20 @@ export async function serve(root) {
     const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
     if (!file.startsWith(normalize(root) + sep)) { res.writeHead(403).end(); return; }
-    let size;
-    try { size = statSync(file).size; } catch { res.writeHead(404).end(); return; }
-    stats.bytes += size;
+    let info;
+    try { info = statSync(file); } catch { res.writeHead(404).end(); return; }
+    // As a static host does: a copy the browser holds is revalidated, not sent again.
+    const modified = new Date(Math.floor(info.mtimeMs / 1000) * 1000);
+    const since = Date.parse(req.headers["if-modified-since"] ?? "");
+    if (!Number.isNaN(since) && since >= modified.getTime()) {
+      res.writeHead(304).end();
+      return;
+    }
+    stats.bytes += info.size;
     stats.requests.push(path);
     res.writeHead(200, { "Content-Type": kTypes[extname(file)] || "application/octet-stream",
-                         "Content-Length": size, "Cache-Control": "no-cache" });
+                         "Content-Length": info.size, "Last-Modified": modified.toUTCString(),
+                         "Cache-Control": "no-cache" });
     createReadStream(file).pipe(res);
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
