@@ -2,7 +2,7 @@
 // server for the built page, one browser with its own profile, and a tab whose console the
 // test reads and whose screen it touches. Needs node's WebSocket (--experimental-websocket).
 import { spawn } from "node:child_process";
-import { createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
+import { createReadStream, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, sep } from "node:path";
@@ -109,11 +109,26 @@ export class Browser {
     return tab;
   }
 
+  // Resident memory of this browser's page processes, in bytes.
+  rendererMemory() {
+    let total = 0;
+    for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+      try {
+        const command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
+        if (!command.includes(this.profile) || !command.includes("--type=renderer")) continue;
+        const rss = readFileSync(`/proc/${pid}/status`, "utf8").match(/^VmRSS:\s+(\d+) kB/m);
+        if (rss) total += Number(rss[1]) * 1024;
+      } catch { /* gone meanwhile */ }
+    }
+    return total;
+  }
+
   async close() {
     this.socket.close();
     this.proc.kill();
     await new Promise((done) => this.proc.once("exit", done));
-    rmSync(this.profile, { recursive: true, force: true });
+    // Its helper processes may still be leaving files there for a moment.
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 
