@@ -36,6 +36,8 @@ rm -rf "$out" build/web-content
 mkdir -p "$out" build/web-content
 cp build/web-program/src/app/icecream.js build/web-program/src/app/icecream.wasm "$out/"
 cp web/index.html "$out/"
+# The bundled portal page, which the web view's frame loads.
+cp -r assets/portal "$out/portal"
 
 # The content as the installed game lays it out, at /assets in the page's file system; the
 # fonts at the paths the engine knows them by.

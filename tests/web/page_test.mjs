@@ -2,8 +2,9 @@
 //   node --experimental-websocket page_test.mjs BUILT_PAGE_DIR CASE
 // CASE autoplay: the bot plays Stage1 from the address's options to its clear; then a
 //   reload finds the settings it saved.
-// CASE touch: a finger starts the game from the splash to the map; then, with the server
-//   gone, a second visit reaches the map from what the service worker kept.
+// CASE touch: the bundled portal page speaks to the game from its frame (and only it), then a
+//   finger starts the game from the title to the map; then, with the server gone, a second
+//   visit reaches the map from what the service worker kept.
 import { Browser, serve } from "./page.mjs";
 
 const [root, which] = process.argv.slice(2);
@@ -42,7 +43,16 @@ const cases = {
 
   async touch(tab, server) {
     await tab.navigate(server.url + "?trace");
+    // The portal page shows in its frame; what it says reaches the game, and nothing else
+    // posted to the game's page does.
+    await tab.waitForLine(/loading the portal page/, 60);
+    await tab.evaluate(`window.postMessage('{"key":"forged","value":"1"}', "*"); true`);
+    await tab.waitForLine(/SetKelvanoState : BANNER/, 20);
     await startByTouch(tab);
+    const forged = tab.lines.find((l) => l.includes("forged"));
+    if (forged) throw new Error(`a message from outside the portal's frame was taken: ${forged}`);
+    if (tab.lines.some((l) => l.includes("did not answer")))
+      throw new Error("the portal page never spoke to the game");
     console.log(`first visit: ${(server.stats.bytes / 1e6).toFixed(1)} MB served to the map`);
     await tab.evaluate(`navigator.serviceWorker.ready.then(() => true)`);
     // Kept once the worker's install (which fetches everything) is over.
