@@ -128,7 +128,7 @@ export class Browser {
     this.proc.kill();
     await new Promise((done) => this.proc.once("exit", done));
     // Its helper processes may still be leaving files there for a moment.
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 30, retryDelay: 100 });
   }
 }
 

@@ -3,7 +3,8 @@
 // CASE autoplay: the bot plays Stage1 from the address's options to its clear; then a
 //   reload finds the settings it saved.
 // CASE touch: the bundled portal page speaks to the game from its frame (and only it), then a
-//   finger starts the game from the title to the map; then, with the server gone, a second
+//   finger starts the game from the title to the map, two steps back
+//   in the page's history end it as the back key does; then, with the server gone, a second
 //   visit reaches the map from what the service worker kept.
 import { Browser, serve } from "./page.mjs";
 
@@ -53,6 +54,15 @@ const cases = {
     if (forged) throw new Error(`a message from outside the portal's frame was taken: ${forged}`);
     if (tab.lines.some((l) => l.includes("did not answer")))
       throw new Error("the portal page never spoke to the game");
+    // The device's back gesture is the back key: twice on the map ends the game.
+    await sleep(1);
+    await tab.evaluate("history.back(); true");
+    await sleep(0.5);
+    if (tab.lines.some((l) => /^icecream: exit status/.test(l)))
+      throw new Error("one step back ended the game");
+    await tab.evaluate("history.back(); true");
+    const ended = await tab.waitForLine(/^icecream: exit status \d+$/, 10);
+    if (!ended.endsWith(" 0")) throw new Error(`the game ended with ${ended}`);
     console.log(`first visit: ${(server.stats.bytes / 1e6).toFixed(1)} MB served to the map`);
     await tab.evaluate(`navigator.serviceWorker.ready.then(() => true)`);
     // Kept once the worker's install (which fetches everything) is over.
