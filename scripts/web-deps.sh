@@ -30,6 +30,9 @@ stamp+="emscripten=$(dpkg-query -W -f='${Version}' emscripten);"
 stamp+="script=$(sha256sum "$0" | cut -c1-16)"
 key=$(printf '%s' "$stamp" | sha256sum | cut -c1-16)
 prefix="$WEB_CACHE/deps-$key"
+# Another build (another worktree) filling the same prefix finishes first.
+exec 9>"$WEB_CACHE/deps-$key.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
@@ -42,13 +45,12 @@ exec 3>&1 1>&2   # build chatter to stderr; only the prefix goes to stdout
 echo "web-deps: building into $prefix"
 echo "$stamp" | tr ';' '\n' > "$prefix/versions.txt"
 
-unpacked() {  # the folder apt-get source made for SOURCE
+unpacked() {  # fetches SOURCE into a folder of its own; prints the tree it unpacked
   local pkg=$1 dir
-  touch "$work/.fetched-$pkg"
-  sleep 1
-  (cd "$work" && apt-get source -qq --only-source "$pkg" >/dev/null) ||
+  mkdir -p "$work/$pkg"
+  (cd "$work/$pkg" && apt-get source -qq --only-source "$pkg" >/dev/null) ||
     { echo "web-deps: cannot fetch the source of $pkg" >&2; exit 1; }
-  dir=$(find "$work" -maxdepth 1 -mindepth 1 -type d -newer "$work/.fetched-$pkg" | head -1)
+  dir=$(find "$work/$pkg" -mindepth 1 -maxdepth 1 -type d | head -1)
   [ -n "$dir" ] || { echo "web-deps: no folder unpacked for $pkg" >&2; exit 1; }
   echo "$dir"
 }

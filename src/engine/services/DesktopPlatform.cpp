@@ -2,7 +2,6 @@
 #include <fcntl.h>
 #include <stdio.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "engine/services/Platform.h"
@@ -26,10 +25,8 @@ void Attach(Runtime&) {}
 // The settings file is written atomically in place: nothing more to do.
 void DataWritten() {}
 
-int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0
-               ? 0
-               : errno;
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
 unsigned long NativeWindowId(SDL_Window* window) {

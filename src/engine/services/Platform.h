@@ -29,9 +29,9 @@ void Attach(Runtime& runtime);
 // The data folder changed (the settings were written): a page copies it to lasting storage.
 void DataWritten();
 
-// Renames `from` to `to` unless `to` exists. 0 when done, else the errno (EEXIST when `to`
-// is there).
-int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Renames `from` to `to` unless `to` exists. False with errno set when it did not (EEXIST
+// when `to` is there).
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The window system's id of `window`, for a web view's window to sit on (0 when none).
 unsigned long NativeWindowId(SDL_Window* window);

@@ -121,12 +121,8 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
     for (int attempt = 1;; ++attempt) {
         std::filesystem::path target = base;
         if (attempt > 1) target += "-" + std::to_string(attempt);
-        const int error = platform::RenameWithoutReplacing(file, target);
-        if (error == 0) return target;
-        if (error != EEXIST) {
-            errno = error;
-            ThrowErrno("cannot rename", file, &target);
-        }
+        if (platform::RenameWithoutReplacing(file, target)) return target;
+        if (errno != EEXIST) ThrowErrno("cannot rename", file, &target);
     }
 }
 

@@ -107,10 +107,13 @@ void DataWritten() {
 
 // One program in one page uses the file system: nothing can come between the look and the
 // rename.
-int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
-    if (std::filesystem::exists(to, ec)) return EEXIST;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    if (std::filesystem::exists(to, ec)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 unsigned long NativeWindowId(SDL_Window*) { return 0; }
