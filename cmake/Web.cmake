@@ -14,7 +14,8 @@ find_package(PkgConfig REQUIRED)
 set(ICECREAM_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets")
 # The game catches what its parts throw; its routines hand over to each other by tail calls
 # (WebAssembly's tail-call feature: Chrome 112, Firefox 121, Safari 18.2).
-add_compile_options(-fexceptions -mtail-call)
+# Clang 14 finds the coroutines of the compatibility header (web/include) and says so.
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 
 add_subdirectory(src/engine)
 include(src/game.cmake)
