@@ -11,6 +11,3 @@ icecream_game_library(ads framework sound)
 icecream_game_library(frontend framework objects ads effects input sound shop making)
 icecream_game_library(effects framework objects sound)
 icecream_game_library(launcher)
-# The launcher's picture capture encodes with GLib's base64.
-pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
-target_link_libraries(launcher PUBLIC PkgConfig::GLIB)

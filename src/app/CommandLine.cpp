@@ -3,13 +3,13 @@
 #include <SDL_messagebox.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "app/autoplay/AutoplayBot.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Application.h"
+#include "engine/services/Platform.h"
 
 void CommandLine::Declare(CLI::App& app) {
     app.add_flag("--headless", options.headless,
@@ -38,37 +38,45 @@ void CommandLine::Declare(CLI::App& app) {
         ->type_name("WxH");
 }
 
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
-int RunLoop(engine::Runtime& runtime, const CommandLine& cli) {
-    std::optional<AutoplayBot> bot;
-    if (cli.autoplay) bot.emplace(runtime, cli.scene, cli.loops, cli.options.seed.value_or(1),
-                                 cli.mischief);
-    int frame = 0;
-    while (!engine::Application::QuitRequested()) {
-        if (bot && !bot->BeforeFrame()) {
+int RunLoop(std::shared_ptr<engine::Runtime> runtime, std::shared_ptr<const CommandLine> cli) {
+    // What the frames share lives as long as the loop does, which in a page outlives main.
+    struct Play {
+        std::shared_ptr<engine::Runtime> runtime;
+        std::shared_ptr<const CommandLine> cli;
+        std::optional<AutoplayBot> bot;
+        int frame = 0;
+    };
+    auto play = std::make_shared<Play>(Play{std::move(runtime), std::move(cli), {}, 0});
+    if (play->cli->autoplay)
+        play->bot.emplace(*play->runtime, play->cli->scene, play->cli->loops,
+                          play->cli->options.seed.value_or(1), play->cli->mischief);
+    const auto step = [play] {
+        engine::Runtime& runtime = *play->runtime;
+        const CommandLine& cli = *play->cli;
+        if (engine::Application::QuitRequested()) return false;
+        if (play->bot && !play->bot->BeforeFrame()) {
             // The screen as the bot left it.
             if (cli.screenshot) {
                 runtime.render().RequestScreenshot(*cli.screenshot);
                 runtime.Frame();
             }
-            break;
+            return false;
         }
         const bool last =
-            (cli.frames && frame + 1 >= *cli.frames) ||
+            (cli.frames && play->frame + 1 >= *cli.frames) ||
             (cli.seconds &&
              engine::Time::timeAsDouble() + engine::Time::kVirtualFrame >= *cli.seconds - 1e-9);
         if (last && cli.screenshot) runtime.render().RequestScreenshot(*cli.screenshot);
         runtime.Frame();
-        ++frame;
-        if (last) break;
-    }
-    if (bot && bot->status() != 0) return 1;
-    return engine::Application::failure().empty() ? 0 : 1;
+        ++play->frame;
+        return !last;
+    };
+    const auto finish = [play] {
+        const std::string& failure = engine::Application::failure();
+        if (!failure.empty()) ReportFailure(failure, play->cli->options.headless);
+        return (play->bot && play->bot->status() != 0) || !failure.empty() ? 1 : 0;
+    };
+    return engine::platform::RunMainLoop(step, finish);
 }
 
 void ReportFailure(const std::string& reason, bool headless) {

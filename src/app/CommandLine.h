@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,12 +23,11 @@ struct CommandLine {
     void Declare(CLI::App& app);
 };
 
-// True when a window can be opened (an X11 or Wayland display is set).
-bool HasDisplay();
-
 // Runs frames until the player quits, the --frames / --seconds limit is reached or the
-// autoplay is over; saves the screenshot of the last frame if asked. Returns the exit code.
-int RunLoop(engine::Runtime& runtime, const CommandLine& cli);
+// autoplay is over; saves the screenshot of the last frame if asked; reports why the game
+// failed, if it did. Returns the exit code (in a page, where the loop is the browser's, the
+// program ends with it instead).
+int RunLoop(std::shared_ptr<engine::Runtime> runtime, std::shared_ptr<const CommandLine> cli);
 
 // Tells the player why the game stopped: on stderr, and in a message box when windowed.
 void ReportFailure(const std::string& reason, bool headless);

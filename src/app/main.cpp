@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "app/AssetFolders.h"
@@ -18,6 +19,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/Logging.h"
 #include "engine/services/OfferWallEventLog.h"
+#include "engine/services/Platform.h"
 
 int main(int argc, char** argv) {
 #ifdef M_MMAP_THRESHOLD
@@ -29,38 +31,36 @@ int main(int argc, char** argv) {
 #endif
     // SDL_mixer and its decoders' libraries load on another thread while the game starts.
     engine::PreloadMixer();
-    CommandLine cli;
+    // Held by the loop: in a page it runs on after main has gone.
+    auto cli = std::make_shared<CommandLine>();
     CLI::App parser{"Ice-cream shop"};
-    cli.Declare(parser);
+    cli->Declare(parser);
     CLI11_PARSE(parser, argc, argv);
 
-    if (!cli.options.headless && !HasDisplay()) {
+    if (!cli->options.headless && !engine::platform::DisplayAvailable()) {
         std::fprintf(stderr,
                      "icecream: no display found; run with --headless to play without one\n");
         return 2;
     }
     try {
-        FindAssetFolders(cli.options, cli.assets);
-        cli.options.dataDir = engine::ResolveDataFolder(cli.dataDir);
-        engine::InitLogging(cli.options.dataDir);
-        if (cli.options.headless)
+        FindAssetFolders(cli->options, cli->assets);
+        cli->options.dataDir = engine::ResolveDataFolder(cli->dataDir);
+        engine::InitLogging(cli->options.dataDir);
+        if (cli->options.headless)
             engine::Application::SetUrlOpener([](const std::string& address) {
                 spdlog::info("open url {}", address);
                 return true;
             });
         auto offerWall =
-            std::make_unique<engine::OfferWallEventLog>(cli.options.dataDir / "offerwall.log");
+            std::make_unique<engine::OfferWallEventLog>(cli->options.dataDir / "offerwall.log");
         const std::string offerWallPath = offerWall->path().string();
         engine::OfferWall::SetCurrent(std::move(offerWall));
         RegisterSandboxTypes();
         RegisterGameTypes();
-        engine::Runtime runtime(cli.options);
+        auto runtime = std::make_shared<engine::Runtime>(cli->options);
         engine::Trace("offerwall " + offerWallPath);
-        runtime.LoadSceneNow(cli.scene);
-        const int status = RunLoop(runtime, cli);
-        if (status != 0 && !engine::Application::failure().empty())
-            ReportFailure(engine::Application::failure(), cli.options.headless);
-        return status;
+        runtime->LoadSceneNow(cli->scene);
+        return RunLoop(std::move(runtime), std::move(cli));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "icecream: %s\n", e.what());
         return 1;

@@ -1,6 +1,5 @@
 #include "launcher/KelvanoCapture.h"
 
-#include <glib.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/services/Base64.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -63,10 +63,7 @@ CaptureSizes CaptureSizesFor(int w, int h) {
 
 std::string PngBase64(const engine::Bitmap& bitmap) {
     const std::vector<std::uint8_t> png = bitmap.EncodePNG();
-    gchar* text = g_base64_encode(png.data(), png.size());
-    std::string out(text);
-    g_free(text);
-    return out;
+    return engine::Base64Encode(png.data(), png.size());
 }
 
 void KelvanoCapture::Reflect(engine::Fields& f) { f("rawImage", rawImage); }

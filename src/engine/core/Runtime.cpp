@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Application.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Random.h"
 #include "engine/services/WebView.h"
 #include "engine/settings/Settings.h"
@@ -65,6 +66,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         current = nullptr;
         throw;
     }
+    platform::Attach(*this);
 }
 
 Runtime::~Runtime() {

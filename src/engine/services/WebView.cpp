@@ -1,6 +1,5 @@
 #include "engine/services/WebView.h"
 
-#include <SDL_syswm.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Plugin.h"
 #include "engine/webview/WebViewPlugin.h"
 
@@ -42,12 +42,7 @@ const IcecreamWebViewPlugin* Plugin() {
 }
 
 unsigned long GameWindowId() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    SDL_Window* window = Runtime::Current().render().window();
-    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-        return static_cast<unsigned long>(info.info.x11.window);
-    return 0;
+    return platform::NativeWindowId(Runtime::Current().render().window());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/services/Platform.h"
+
 namespace engine {
 namespace {
 
@@ -119,9 +121,7 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
     for (int attempt = 1;; ++attempt) {
         std::filesystem::path target = base;
         if (attempt > 1) target += "-" + std::to_string(attempt);
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-            return target;
-        }
+        if (platform::RenameWithoutReplacing(file, target)) return target;
         if (errno != EEXIST) ThrowErrno("cannot rename", file, &target);
     }
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/services/Platform.h"
 #include "engine/settings/AtomicFile.h"
 
 namespace engine {
@@ -93,6 +94,7 @@ void Settings::Flush() noexcept {
     try {
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
         WriteFileAtomically(file_, SerializeSettings(values_));
+        platform::DataWritten();
         dirty_ = false;
         if (!lastWriteError_.empty()) spdlog::info("settings: {} written again", file_.string());
         lastWriteError_.clear();

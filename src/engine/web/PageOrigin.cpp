@@ -1,0 +1,50 @@
+// Addresses in a page are read by the browser's own URL parser, the one its frames obey.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "engine/services/WebOrigin.h"
+
+namespace {
+
+// clang-format off
+// "scheme host port" of an absolute address with a host and no user-info, or nothing; the
+// port is -1 where the address gives none.
+EM_JS(char*, PageOriginOf, (const char* address), {
+    let url;
+    try { url = new URL(UTF8ToString(address)); } catch (e) { return 0; }
+    if (!url.hostname || url.username || url.password) return 0;
+    const host = url.hostname.replace(/^\[(.*)\]$/, "$1").toLowerCase();
+    const text = url.protocol.slice(0, -1).toLowerCase() + " " + host + " " +
+                 (url.port ? url.port : "-1");
+    const length = lengthBytesUTF8(text) + 1;
+    const buffer = _malloc(length);
+    stringToUTF8(text, buffer, length);
+    return buffer;
+});
+// clang-format on
+
+}  // namespace
+
+namespace engine {
+
+std::optional<WebOrigin> OriginOf(std::string_view address) {
+    const std::string text(address);
+    if (text.find('\0') != std::string::npos) return std::nullopt;
+    const std::unique_ptr<char, decltype(&std::free)> read(PageOriginOf(text.c_str()), std::free);
+    if (!read) return std::nullopt;
+    WebOrigin origin;
+    std::istringstream(read.get()) >> origin.scheme >> origin.host >> origin.port;
+    if (origin.port < 0 && origin.scheme == "http") origin.port = 80;
+    if (origin.port < 0 && origin.scheme == "https") origin.port = 443;
+    return origin;
+}
+
+bool IsLoopbackHttp(const WebOrigin& origin) {
+    return origin.scheme == "http" &&
+           (origin.host == "127.0.0.1" || origin.host == "::1" || origin.host == "localhost");
+}
+
+}  // namespace engine
