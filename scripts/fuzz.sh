@@ -1,27 +1,22 @@
 #!/usr/bin/env bash
-# Builds the game's libraries with clang, AddressSanitizer, UndefinedBehaviorSanitizer and
-# libFuzzer's coverage (warnings as errors: this is the project's clang build), then runs
-# every harness in fuzz/ over its corpus: FUZZ_SECONDS each (default 10), FUZZ_JOBS at a time
-# (default 2). The corpora in fuzz/corpus/<harness> (page_messages for the page messages) stay
-# small: what a run adds goes to a scratch folder; a crash's input goes to build/fuzz/findings.
+# Runs every harness in fuzz/ over its corpus: FUZZ_SECONDS each (default 10), FUZZ_JOBS at a
+# time (default 2). The harnesses come from the sanitizer build (the asan preset: clang,
+# AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage, warnings as errors),
+# which is also the project's clang build. The corpora in fuzz/corpus/<harness> (page_messages
+# for the page messages) stay small: what a run adds goes to a scratch folder; a crash's input
+# goes to build/asan/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-out=build/fuzz
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DICECREAM_WERROR=ON -DICECREAM_BENCH=OFF -DICECREAM_FUZZ=ON \
-  -DCMAKE_C_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
-  -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+jobs=${JOBS:-4}
 fuzzers="scene template anim data atlas picture page_message"
-# Every library of src/ (the program itself would draw the art again under the sanitizers).
-# shellcheck disable=SC2046
-cmake --build "$out" -j "${FUZZ_BUILD_JOBS:-${JOBS:-4}}" --target autoplay sandbox \
-  $(for f in $fuzzers; do echo "${f}_fuzzer"; done)
 # The content the build makes (sheets, cuts, sounds) comes from the optimised build.
 cmake --preset dev >/dev/null
-cmake --build --preset dev -j "${FUZZ_BUILD_JOBS:-${JOBS:-4}}" --target art game_sounds >/dev/null
+cmake --build --preset dev -j "$jobs" --target art game_sounds >/dev/null
+cmake --preset asan >/dev/null
+# shellcheck disable=SC2046
+cmake --build --preset asan -j "$jobs" --target $(for f in $fuzzers; do echo "${f}_fuzzer"; done)
+out=build/asan
 export ICECREAM_FUZZ_BUILT_ASSETS="$PWD/build/dev/assets"
 
 work=$(mktemp -d)
