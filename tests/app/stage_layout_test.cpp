@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/GameTypes.h"
-#include "engine/audio/AudioTestSupport.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
@@ -58,16 +58,18 @@ struct Box {
     bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
+void AddPicture(const engine::SpriteRenderer& r, Box& box) {
+    if (!r.sprite || !r.enabled()) return;
+    const engine::Vec2 size = r.sprite->worldSize(), pivot = r.sprite->pivot();
+    const auto m = r.transform().localToWorld();
+    for (float u : {0.0f, 1.0f})
+        for (float v : {0.0f, 1.0f})
+            box.Add(m.Apply({(u - pivot.x) * size.x, (v - pivot.y) * size.y}));
+}
+
 Box PictureOf(const engine::GameObject& root) {
     Box box;
-    for (auto* r : root.GetComponentsInChildren<engine::SpriteRenderer>()) {
-        if (!r->sprite || !r->enabled()) continue;
-        const engine::Vec2 size = r->sprite->worldSize(), pivot = r->sprite->pivot();
-        const auto m = r->transform().localToWorld();
-        for (float u : {0.0f, 1.0f})
-            for (float v : {0.0f, 1.0f})
-                box.Add(m.Apply({(u - pivot.x) * size.x, (v - pivot.y) * size.y}));
-    }
+    for (auto* r : root.GetComponentsInChildren<engine::SpriteRenderer>()) AddPicture(*r, box);
     return box;
 }
 
@@ -305,6 +307,59 @@ TEST_P(ShippedStage, EveryCustomerShowsItsFaceAndOrderOverTheCounter) {
     const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
     game.Screenshot(std::filesystem::path(folder ? folder : ::testing::TempDir()) /
                     (name() + "_every_customer.png"));
+}
+
+TEST_P(ShippedStage, EveryOrderFitsItsBubble) {
+    // Each container with one to three of the stage's flavours, one customer's bubble apiece,
+    // laid out in a grid on an empty shop for the picture.
+    auto& customers = *TaviSingleton::FindInstance<CustomerManager>();
+    std::vector<std::string> flavours;
+    for (const auto& [position, flavour] :
+         TaviSingleton::FindInstance<DataManager>()->stageIceCreamDataDic())
+        if (flavours.size() < 3) flavours.push_back(flavour->sName);
+    ASSERT_EQ(flavours.size(), 3u);
+    for (const auto& root : scene().roots())
+        if (!root->GetComponentsInChildren<engine::SpriteRenderer>().empty())
+            root->SetActive(false);
+    std::vector<engine::GameObject*> boxes;
+    for (int i = 0; i < 9; ++i) {
+        boxes.push_back(engine::Instantiate(*customers.AllCustomerPrefabs.front())
+                            ->GetComponentInChildren<BuyObject>()
+                            ->orderBox.get());
+        boxes.back()->SetActive(true);
+    }
+    game.Step(1);  // each customer draws its own order first
+    const char* containers[] = {"Corn", "Cup", "Pint"};
+    std::vector<DrawOrderObject*> orders;
+    for (int i = 0; i < 9; ++i) {
+        auto order = std::make_shared<OrderData>();
+        order->container = containers[i / 3];
+        order->iceCreamList.assign(flavours.begin(), flavours.begin() + i % 3 + 1);
+        order->spoonCount = i < 3 ? 0 : i % 3 + 1;
+        engine::GameObject& box = *boxes[static_cast<std::size_t>(i)];
+        box.transform().SetPosition({-6.2f + 6.2f * (i % 3), 3.3f - 3.5f * (i / 3), 0});
+        orders.push_back(box.GetComponentInChildren<DrawOrderObject>());
+        orders.back()->DrawOrder(order);
+    }
+    const char* folder = std::getenv("ICECREAM_SCREENSHOTS");
+    const auto file = std::filesystem::path(folder ? folder : ::testing::TempDir()) /
+                      (name() + "_every_order.png");
+    game.Screenshot(file);
+
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const DrawOrderObject* draw = orders[i];
+        SCOPED_TRACE(draw->orderData->container + " with " +
+                     std::to_string(draw->orderData->iceCreamList.size()));
+        // The whole order inside the bubble, above its tail (the bottom eighth of the picture).
+        const Box picture = PictureOf(draw->gameObject());
+        Box bubble;
+        AddPicture(*boxes[i]->GetComponent<engine::SpriteRenderer>(), bubble);
+        bubble.y0 += bubble.height() / 8;
+        EXPECT_GE(picture.x0, bubble.x0);
+        EXPECT_LE(picture.x1, bubble.x1);
+        EXPECT_GE(picture.y0, bubble.y0);
+        EXPECT_LE(picture.y1, bubble.y1);
+    }
 }
 
 TEST_P(ShippedStage, CraftPopupShowsTheOrderAtTheCounter) {

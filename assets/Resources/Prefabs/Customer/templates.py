@@ -69,7 +69,7 @@ def bubble(at):
     pieces += [{"name": "Scoop%d" % i, "components": [
         {"type": "SpriteRenderer", "id": 13 + i, "sortingLayer": "Upside_Object",
          "sortingOrder": 5 if i == 2 else 3}]} for i in range(3)]
-    order = {"name": "Order", "transform": {"position": [0, -0.4], "scale": [0.9, 0.9]},
+    order = {"name": "Order", "transform": {"position": [0, -0.05], "scale": [1.0, 1.0]},
              "components": [
                  {"type": "DrawOrderObject", "id": 11,
                   "containerSprites": [MENU + "Corn", MENU + "Cup", MENU + "Pint"],

@@ -172,13 +172,15 @@ def fx_svg(box, body, comment, scale=1.0):
             f'  <g stroke-linejoin="round" stroke-linecap="round">\n    {body}\n  </g>\n</svg>\n')
 
 
-BUBBLE_PATH = ("M102 10 H318 A90 90 0 0 1 408 100 V160 A90 90 0 0 1 318 250 H166 Q124 272 34 292 "
-               "Q88 266 104 250 H102 A90 90 0 0 1 12 160 V100 A90 90 0 0 1 102 10 Z")
-BUBBLE = ((0, 0, 420, 300), (0.5, 0.567),
+# Tall enough for three scoops on a cone drawn at full size; the tail's tip stays where it was
+# under the pivot.
+BUBBLE_PATH = ("M102 10 H318 A90 90 0 0 1 408 100 V240 A90 90 0 0 1 318 330 H166 Q124 352 34 372 "
+               "Q88 346 104 330 H102 A90 90 0 0 1 12 240 V100 A90 90 0 0 1 102 10 Z")
+BUBBLE = ((0, 0, 420, 380), (0.5, 0.447),
           f'<defs><clipPath id="inside"><path d="{BUBBLE_PATH}"/></clipPath></defs>'
           f'<path d="{BUBBLE_PATH}" fill="#ffffff"/>'
-          f'<g clip-path="url(#inside)"><path d="M408 96 V160 A90 90 0 0 1 318 250 H196 '
-          f'Q300 246 344 222 Q394 192 396 96 Z" fill="#dfe7f0"/>'
+          f'<g clip-path="url(#inside)"><path d="M408 96 V240 A90 90 0 0 1 318 330 H196 '
+          f'Q300 326 344 302 Q394 272 396 96 Z" fill="#dfe7f0"/>'
           f'<ellipse cx="92" cy="56" rx="38" ry="16" fill="#ffffff" transform="rotate(-20 92 56)"/></g>'
           f'<path d="{BUBBLE_PATH}" fill="none" stroke="{C}" stroke-width="6"/>'
           f'<circle cx="372" cy="52" r="7" fill="#ffb3c7"/><circle cx="390" cy="76" r="4" fill="#ffb3c7"/>')
