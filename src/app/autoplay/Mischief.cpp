@@ -147,13 +147,15 @@ void Mischief::StagePrank() {
             break;
         }
         case 3: {
-            // A burst on a tub while a scoop is under way: every tap must be refused.
+            // A burst on a tub while a scoop is under way: the tool keeps the last tub asked
+            // for and serves it after its drop, so the shop works one cycle longer.
             const std::vector<std::string> flavours = view::TubFlavours();
             if (flavours.empty() || !ShopWorks() || view::PopupPart("MainIceCream")) break;
             const std::string tub =
                 "Tub_" + flavours[std::uniform_int_distribution<std::size_t>(
                              0, flavours.size() - 1)(random_)];
             for (int i = 0; i < 3; ++i) TapObject(tub);
+            lastWorkGiven_ = Now();
             break;
         }
         case 4: {
