@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/autoplay/AutoplayBot.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Application.h"
@@ -68,6 +69,12 @@ int RunLoop(engine::Runtime& runtime, const CommandLine& cli) {
         if (last) break;
     }
     if (bot && bot->status() != 0) return 1;
+    // The game quitting under the bot (the back key twice on the map) is no played run.
+    if (bot && !bot->over() && engine::Application::QuitRequested()) {
+        std::printf("autoplay: the game quit in %s before the run ended\n",
+                    runtime.activeScene().name().c_str());
+        return 1;
+    }
     return engine::Application::failure().empty() ? 0 : 1;
 }
 

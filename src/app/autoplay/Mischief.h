@@ -46,5 +46,6 @@ private:
     double lastWorkGiven_ = -100;
     int pranks_ = 0;
     bool tappedPopupButton_ = false;
+    bool secondBackDue_ = false;
     std::string broken_;
 };
