@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/autoplay/AutoplayBot.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Application.h"
@@ -74,7 +75,14 @@ int RunLoop(std::shared_ptr<engine::Runtime> runtime, std::shared_ptr<const Comm
     const auto finish = [play] {
         const std::string& failure = engine::Application::failure();
         if (!failure.empty()) ReportFailure(failure, play->cli->options.headless);
-        return (play->bot && play->bot->status() != 0) || !failure.empty() ? 1 : 0;
+        if (play->bot && play->bot->status() != 0) return 1;
+        // The game quitting under the bot (the back key twice on the map) is no played run.
+        if (play->bot && !play->bot->over() && engine::Application::QuitRequested()) {
+            std::printf("autoplay: the game quit in %s before the run ended\n",
+                        play->runtime->activeScene().name().c_str());
+            return 1;
+        }
+        return failure.empty() ? 0 : 1;
     };
     return engine::platform::RunMainLoop(step, finish);
 }

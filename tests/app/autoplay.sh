@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The player bot plays a shipped stage by touches to its clear and leaves it:
 #   autoplay.sh ICECREAM STAGE [LOOPS]
+#   autoplay.sh ICECREAM mischief [SEED]
 # with STAGE "Splash", goes from the splash through all five stages; with "mischief", does so
 # while also tapping, holding and pressing back at random; with "stuck", is stopped by a
 # scene it cannot play and says where.
 set -euo pipefail
-icecream=$1 stage=$2 loops=${3:-1}
+icecream=$1 stage=$2 loops=${3:-1} seed=11
+if [ "$stage" = mischief ]; then seed=${3:-11} loops=1; fi
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 # Small frames: the drawing is not what is tested here, and touches follow the camera.
-play() { "$icecream" --headless --autoplay --size 480x270 --data-dir "$data" --seed 11 "$@"; }
+play() { "$icecream" --headless --autoplay --size 480x270 --data-dir "$data" --seed "$seed" "$@"; }
 
 if [ "$stage" = stuck ]; then
     # The making test table has no clock to tap.

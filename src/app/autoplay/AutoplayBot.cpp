@@ -183,7 +183,11 @@ bool AutoplayBot::BeforeFrame() {
         }
         if (!finger_.idle()) break;
         if (step.done && !step.done()) {
-            if (Now() - stepStart_ > step.timeout) return Stuck(step);
+            // A wait for the shop at rest runs from the last work a prank gave it: that work
+            // is the game doing as asked, not a trap; a trap outlasts the wait after it.
+            const double since =
+                mischief_ ? std::max(stepStart_, mischief_->lastWorkGiven()) : stepStart_;
+            if (Now() - since > step.timeout) return Stuck(step);
             // Pranks may have spoilt the try (a tap refused while a prank's work ran): with
             // the shop at rest and nothing come of it, a child tries again.
             if (mischief_ && step.act && Now() - lastTry_ >= kRetryAfter && !view::Busy()) {

@@ -39,6 +39,8 @@ public:
     bool BeforeFrame();
     // 0 when every stage was played to its end, 1 when the bot got stuck.
     int status() const { return status_; }
+    // The run has ended, played out or stuck.
+    bool over() const { return over_; }
 
 private:
     struct Step {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/autoplay/ShopView.h"
@@ -77,6 +78,9 @@ void Mischief::MaybeAct() {
     nextPrank_ = Now() + std::uniform_real_distribution<float>(kMinPause, kMaxPause)(random_);
     ++pranks_;
     const std::string scene = runtime_.activeScene().name();
+    // A second press meant for the clear is dropped once the clear is left: on the map it
+    // would confirm the exit notice the first one may have shown there.
+    if (scene.rfind("Stage", 0) != 0 || Card()) secondBackDue_ = false;
     if (Card())
         AdvertPrank();
     else if (scene == "StageSelectScene")
@@ -123,10 +127,13 @@ void Mischief::MapPrank() {
 void Mischief::StagePrank() {
     if (view::ExitSignShown()) {
         // The clear: the back key twice leaves as well as a touch does.
-        if (Now() - lastBack_ > kNoticeGone && Chance(0.3f)) {
+        const bool second = std::exchange(secondBackDue_, false);
+        if ((second || Now() - lastBack_ > kNoticeGone) && Chance(0.3f)) {
             PressBack();
-            nextPrank_ = Now() + 0.3;
-            lastBack_ = -100;  // the second press follows
+            if (!second) {
+                nextPrank_ = Now() + 0.3;
+                secondBackDue_ = true;
+            }
         }
         return;
     }
@@ -147,13 +154,15 @@ void Mischief::StagePrank() {
             break;
         }
         case 3: {
-            // A burst on a tub while a scoop is under way: every tap must be refused.
+            // A burst on a tub while a scoop is under way: the tool keeps the last tub asked
+            // for and serves it after its drop, so the shop works one cycle longer.
             const std::vector<std::string> flavours = view::TubFlavours();
             if (flavours.empty() || !ShopWorks() || view::PopupPart("MainIceCream")) break;
             const std::string tub =
                 "Tub_" + flavours[std::uniform_int_distribution<std::size_t>(
                              0, flavours.size() - 1)(random_)];
             for (int i = 0; i < 3; ++i) TapObject(tub);
+            lastWorkGiven_ = Now();
             break;
         }
         case 4: {

@@ -23,6 +23,9 @@ public:
     void MaybeAct();
     // Pranks played so far.
     int pranks() const { return pranks_; }
+    // When a prank last gave the shop work of its own (a tub burst queues one more scoop), or
+    // long ago.
+    double lastWorkGiven() const { return lastWorkGiven_; }
     // What a prank found broken, or empty.
     const std::string& broken() const { return broken_; }
 
@@ -40,7 +43,9 @@ private:
     Finger& finger_;
     double nextPrank_ = 0;
     double lastBack_ = -100;
+    double lastWorkGiven_ = -100;
     int pranks_ = 0;
     bool tappedPopupButton_ = false;
+    bool secondBackDue_ = false;
     std::string broken_;
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ShopFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "effects/SetPositionSmooth_Object.h"
 #include "framework/ObjectAPI.h"
 #include "input/InputManager.h"
@@ -10,11 +11,19 @@
 #include "shop/RewardRecovery_Object.h"
 #include "shop/Reward_Object.h"
 #include "shop/TapDecorations.h"
+#include "sound/SoundManager.h"
 
 namespace shop_test {
 namespace {
 
 using Reaction = BuyObject::ReactionType;
+
+// The built clip of this name, given to the sound manager (the fixture's lists only some).
+std::shared_ptr<engine::AudioClip> GiveClip(const std::string& name) {
+    auto clip = engine::AudioClip::Load("audio/" + name);
+    TaviSingleton::FindInstance<SoundManager>()->audioClipsDic[name] = clip;
+    return clip;
+}
 
 TEST(Judging, SpecialFlavourFirstThenContainerScoopsMembershipSpoons) {
     struct Case {
@@ -152,6 +161,20 @@ TEST_F(ServingTest, TappingTheFlyingCoinDoesNothingMore) {
     EXPECT_EQ(Score(), 1);
 }
 
+TEST_F(ServingTest, TheCoinTappedInFlightPlaysNoSound) {
+    Load("Stage1");
+    const auto clink = GiveClip("coin_collect");
+    SitAndServe(0);
+    SecondsUntil([&] { return Buyer(0).isMove; });
+    ASSERT_TRUE(Coin().GetComponent<SetPositionSmooth_Object>()->GetIsActive());
+    const double paid = clink->lastStarted();
+    ASSERT_GT(paid, 0) << "the payment's own clink";
+    game->RunFor(0.1f);
+    game->Tap(game->ScreenPointOf("Reward"));
+    game->RunFor(0.2f);
+    EXPECT_EQ(clink->lastStarted(), paid);
+}
+
 TEST_F(ServingTest, LastPaymentCelebratesAndABigScoreShowsTheLastPicture) {
     Load("Stage2");  // one customer, so its payment is the last
     TaviSingleton::FindInstance<TaviGameInstance>()->score = 7;
@@ -194,6 +217,24 @@ TEST_F(DecorationTest, ClockPlaysOnceAtATimeAndTissueBoxPlaysItsStage) {
     game->Tap(game->ScreenPointOf("Tissue"));
     game->Step(2);
     EXPECT_EQ(State("Tissue"), "OnClick2");
+}
+
+TEST_F(DecorationTest, TheClockTappedWhilePlayingReplaysOnlyItsSound) {
+    Load("Stage1");
+    const auto tick = GiveClip("clock");
+    auto& clock = *engine::GameObject::Find("Clock")->GetComponent<engine::Animator>();
+    game->Tap(game->ScreenPointOf("Clock"));
+    game->Step(2);
+    const double first = tick->lastStarted();
+    ASSERT_GT(first, 0);
+    game->RunFor(0.2f);
+    const float played = clock.GetCurrentAnimatorStateInfo(0).normalizedTime;
+    game->Tap(game->ScreenPointOf("Clock"));
+    game->Step(2);
+    EXPECT_GT(tick->lastStarted(), first) << "the sound again";
+    EXPECT_EQ(clock.GetCurrentAnimatorStateInfo(0).name, "OnClick");
+    EXPECT_GT(clock.GetCurrentAnimatorStateInfo(0).normalizedTime, played)
+        << "the animation goes on, not from its start";
 }
 
 }  // namespace
