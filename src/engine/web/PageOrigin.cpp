@@ -28,23 +28,15 @@ EM_JS(char*, PageOriginOf, (const char* address), {
 
 }  // namespace
 
-namespace engine {
+namespace engine::detail {
 
-std::optional<WebOrigin> OriginOf(std::string_view address) {
-    const std::string text(address);
-    if (text.find('\0') != std::string::npos) return std::nullopt;
-    const std::unique_ptr<char, decltype(&std::free)> read(PageOriginOf(text.c_str()), std::free);
+std::optional<WebOrigin> ParseOrigin(const std::string& address) {
+    const std::unique_ptr<char, decltype(&std::free)> read(PageOriginOf(address.c_str()),
+                                                           std::free);
     if (!read) return std::nullopt;
     WebOrigin origin;
     std::istringstream(read.get()) >> origin.scheme >> origin.host >> origin.port;
-    if (origin.port < 0 && origin.scheme == "http") origin.port = 80;
-    if (origin.port < 0 && origin.scheme == "https") origin.port = 443;
     return origin;
 }
 
-bool IsLoopbackHttp(const WebOrigin& origin) {
-    return origin.scheme == "http" &&
-           (origin.host == "127.0.0.1" || origin.host == "::1" || origin.host == "localhost");
-}
-
-}  // namespace engine
+}  // namespace engine::detail
