@@ -91,11 +91,11 @@ echo "web-deps: SDL2 (its configure runs some 300 checks)"
 src=$(unpacked libsdl2)
 cmake_build "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 
-echo "web-deps: SDL2_mixer (WAV only)"
+echo "web-deps: SDL2_mixer (WAV, and Ogg Vorbis through its own stb_vorbis)"
 src=$(unpacked libsdl2-mixer)
 cmake_build "$src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVPACK=OFF \
   -DSDL2MIXER_WAVE=ON
 
 echo "web-deps: SDL2_ttf"

@@ -109,13 +109,24 @@ export class Browser {
     return tab;
   }
 
-  // Resident memory of this browser's page processes, in bytes.
-  rendererMemory() {
-    let total = 0;
+  // The processes of this browser (those started with its profile), with their command lines.
+  profileProcesses() {
+    const found = [];
     for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
       try {
         const command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
-        if (!command.includes(this.profile) || !command.includes("--type=renderer")) continue;
+        if (command.includes(this.profile)) found.push({ pid, command });
+      } catch { /* gone meanwhile */ }
+    }
+    return found;
+  }
+
+  // Resident memory of this browser's page processes, in bytes.
+  rendererMemory() {
+    let total = 0;
+    for (const { pid, command } of this.profileProcesses()) {
+      if (!command.includes("--type=renderer")) continue;
+      try {
         const rss = readFileSync(`/proc/${pid}/status`, "utf8").match(/^VmRSS:\s+(\d+) kB/m);
         if (rss) total += Number(rss[1]) * 1024;
       } catch { /* gone meanwhile */ }
@@ -127,7 +138,9 @@ export class Browser {
     this.socket.close();
     this.proc.kill();
     await new Promise((done) => this.proc.once("exit", done));
-    // Its helper processes may still be leaving files there for a moment.
+    // Its helper processes may still be leaving files there: wait until they are gone.
+    for (let i = 0; i < 100 && this.profileProcesses().length > 0; ++i)
+      await new Promise((done) => setTimeout(done, 100));
     rmSync(this.profile, { recursive: true, force: true, maxRetries: 30, retryDelay: 100 });
   }
 }
