@@ -8,6 +8,7 @@
 
 #include "app/FilledContainer.h"
 #include "app/GameTypes.h"
+#include "app/ScreenQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -50,10 +51,6 @@ protected:
     }
 
     std::string scene() { return game.runtime().activeScene().name(); }
-    static engine::GameObject* Shown(const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        return go && go->activeInHierarchy() ? go : nullptr;
-    }
     // The house-ad cards up: they live apart from the scenes, with what survives a load.
     int Cards() {
         int n = 0;
@@ -63,16 +60,6 @@ protected:
         return n;
     }
     int adCount() { return game.runtime().settings().GetInt("AD_COUNT", 0); }
-    template <class Phase>
-    static bool InPhase() {
-        auto* scenes = TaviSingleton::FindInstance<SceneInstanceManager>();
-        SceneBase* current = scenes ? scenes->GetCurrentScene() : nullptr;
-        return current && dynamic_cast<Phase*>(current->sceneInstance.get());
-    }
-    Vec2 Ui(const std::string& name) {
-        const engine::Rect r = game.Find(name).GetComponent<engine::RectTransform>()->screenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     // The card's ▶, drawn at (1798, 958) of its 1920 x 1080 picture, which fills the screen.
     Vec2 PlayMark() {
         const engine::Rect r = game.Find("Card").GetComponent<engine::RectTransform>()->screenRect();
@@ -91,7 +78,7 @@ protected:
     void ReachLiveMap() {
         game.LoadScene("Splash");
         ASSERT_TRUE(game.RunUntil([] { return Shown("StartButton") != nullptr; }, 8));
-        game.Tap(Ui("StartButton"));
+        game.Tap(UiCentre(game, "StartButton"));
         ASSERT_TRUE(game.RunUntil([] { return InPhase<PlaySceneInstance>(); }, 6));
         game.Step(2);
     }
@@ -136,7 +123,7 @@ protected:
     void CloseCard() {
         ASSERT_EQ(Cards(), 1);
         game.RunFor(2.1f);  // the close button shows after 2 s
-        game.Tap(Ui("Close"));
+        game.Tap(UiCentre(game, "Close"));
         game.Step(2);
         EXPECT_EQ(Cards(), 0);
     }
@@ -166,7 +153,7 @@ TEST_F(Adverts, TheClearsTouchToLeaveNeverCountsATouchOnTheCard) {
     EXPECT_EQ(Cards(), 1);
     EXPECT_EQ(adCount(), 1);
 
-    game.Tap(Ui("Close"));
+    game.Tap(UiCentre(game, "Close"));
     ASSERT_TRUE(game.RunUntil([&] { return scene() == "StageSelectScene"; }, 2));
     game.RunFor(4.0f);
     EXPECT_EQ(Cards(), 0);
@@ -190,7 +177,7 @@ TEST_F(Adverts, ANoticeWhoseFadeIsStoppedIsHidden) {
     ASSERT_TRUE(game.RunUntil([&] { return scene() == "StageSelectScene"; }, 2));
     game.RunFor(3.0f);
     EXPECT_FALSE(Shown("StageSelectPopup"));
-    game.Tap(Ui("SetupButton"));
+    game.Tap(UiCentre(game, "SetupButton"));
     game.Step(2);
     EXPECT_TRUE(Shown("SettingPopup"));
 }

@@ -11,6 +11,7 @@
 
 #include "ads/ParentalGate.h"
 #include "app/GameTypes.h"
+#include "app/ScreenQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -51,21 +52,6 @@ protected:
     ~FrontEnd() override { engine::Ads::SetCurrent(nullptr); }
 
     std::string scene() { return game.runtime().activeScene().name(); }
-    static engine::GameObject* Shown(const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        return go && go->activeInHierarchy() ? go : nullptr;
-    }
-    template <class Phase>
-    static bool InPhase() {
-        auto* scenes = TaviSingleton::FindInstance<SceneInstanceManager>();
-        SceneBase* current = scenes ? scenes->GetCurrentScene() : nullptr;
-        return current && dynamic_cast<Phase*>(current->sceneInstance.get());
-    }
-    // The centre of a UI object on the screen.
-    Vec2 Ui(const std::string& name) {
-        const engine::Rect r = game.Find(name).GetComponent<engine::RectTransform>()->screenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     // The middle of a store's front, where a child taps it.
     Vec2 Store(int number) {
         const engine::Vec3 p = game.Find("Store" + std::to_string(number)).transform().position();
@@ -78,7 +64,7 @@ protected:
     void ReachLiveMap() {
         game.LoadScene("Splash");
         ASSERT_TRUE(game.RunUntil([] { return Shown("StartButton") != nullptr; }, 8));
-        game.Tap(Ui("StartButton"));
+        game.Tap(UiCentre(game, "StartButton"));
         ASSERT_TRUE(game.RunUntil([] { return InPhase<PlaySceneInstance>(); }, 6));
         game.Step(2);
     }
@@ -95,7 +81,7 @@ protected:
     void CloseHouseAd() {
         ASSERT_TRUE(Shown("HouseAd"));
         game.RunFor(2.1f);  // the close button appears after 2 s
-        game.Tap(Ui("Close"));
+        game.Tap(UiCentre(game, "Close"));
         game.Step(2);
         EXPECT_FALSE(Shown("HouseAd"));
     }
@@ -113,7 +99,7 @@ TEST_F(FrontEnd, FromTheSplashToAStageAndBackWithTheHouseAd) {
     EXPECT_FALSE(Shown("StartButton")) << "the title buttons wait a second";
     ASSERT_TRUE(game.RunUntil([] { return Shown("StartButton") != nullptr; }, 2));
 
-    game.Tap(Ui("StartButton"));
+    game.Tap(UiCentre(game, "StartButton"));
     game.Step(2);
     const float pressed = engine::Time::time();
     EXPECT_FALSE(Shown("StartButton"));
@@ -161,7 +147,7 @@ TEST_F(FrontEnd, WithoutAnAdTheErrorPopupShowsAndTheSceneStays) {
     EXPECT_TRUE(Shown("AdvertiseErrorPopup"));
     game.RunFor(1.0f);
     EXPECT_EQ(scene(), "Stage1");
-    game.Tap(Ui("Ok"));
+    game.Tap(UiCentre(game, "Ok"));
     game.Step(2);
     EXPECT_FALSE(Shown("AdvertiseErrorPopup"));
 
@@ -197,7 +183,7 @@ TEST_F(FrontEnd, TheBackKeyTwiceOnTheMapQuits) {
 
 TEST_F(FrontEnd, TheBackKeyClosesTheSetupPopupFirst) {
     ReachLiveMap();
-    game.Tap(Ui("SetupButton"));
+    game.Tap(UiCentre(game, "SetupButton"));
     game.Step(2);
     EXPECT_TRUE(Shown("SettingPopup"));
     game.PressBack();
@@ -208,7 +194,7 @@ TEST_F(FrontEnd, TheBackKeyClosesTheSetupPopupFirst) {
 
 TEST_F(FrontEnd, ALanguageChangeReopensTheTitleInThatLanguage) {
     ReachLiveMap();
-    game.Tap(Ui("SetupButton"));
+    game.Tap(UiCentre(game, "SetupButton"));
     game.Step(2);
     // Every language stands in the popup, each in its own script, nothing to open first.
     for (int i = 0; i < 13; ++i) {
@@ -220,9 +206,9 @@ TEST_F(FrontEnd, ALanguageChangeReopensTheTitleInThatLanguage) {
             << i;
     }
     game.Screenshot(Shots() + "setup_popup.png");
-    game.Tap(Ui("Item 9"));  // 日本語
+    game.Tap(UiCentre(game, "Item 9"));  // 日本語
     game.Step(2);
-    game.Tap(Ui("Ok"));
+    game.Tap(UiCentre(game, "Ok"));
     ASSERT_TRUE(game.RunUntil([] { return Shown("Title_JA") != nullptr; }, 2));
     EXPECT_TRUE(InPhase<IntroSceneInstance>());
     EXPECT_FALSE(Shown("Title_EN"));
@@ -251,7 +237,7 @@ TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
             const std::string name = "Answer" + std::to_string(i);
             const std::string label = game.Find(name).GetComponentInChildren<engine::Text>()->text;
             if ((std::stoi(label) == a * b) == right) {
-                game.Tap(Ui(name));
+                game.Tap(UiCentre(game, name));
                 game.Step(2);
                 return;
             }
@@ -259,29 +245,29 @@ TEST_F(FrontEnd, ThePromoLinksOpenOnlyPastTheParentalGate) {
         FAIL() << "no such answer to " << q;
     };
 
-    game.Tap(Ui("ChannelButton"));
+    game.Tap(UiCentre(game, "ChannelButton"));
     game.Step(2);
     ASSERT_TRUE(Shown("ParentalGate"));
-    game.Hold(Ui("HoldButton"), 1.5f);
+    game.Hold(UiCentre(game, "HoldButton"), 1.5f);
     EXPECT_FALSE(Shown("Question")) << "let go too soon";
-    game.Hold(Ui("HoldButton"), 3.2f);
+    game.Hold(UiCentre(game, "HoldButton"), 3.2f);
     ASSERT_TRUE(Shown("Question"));
     answer(false);
     EXPECT_TRUE(Shown("Wait"));
     EXPECT_FALSE(Shown("Question"));
     EXPECT_TRUE(opened.empty());
-    game.Tap(Ui("Close"));
+    game.Tap(UiCentre(game, "Close"));
     game.Step(2);
     EXPECT_FALSE(Shown("ParentalGate"));
 
-    game.Tap(Ui("OtherGameButton"));  // reopened, still locked
+    game.Tap(UiCentre(game, "OtherGameButton"));  // reopened, still locked
     game.Step(2);
     EXPECT_TRUE(Shown("Wait"));
-    game.Hold(Ui("Moon"), 3.2f);  // no tapping shortens the wait
+    game.Hold(UiCentre(game, "Moon"), 3.2f);  // no tapping shortens the wait
     EXPECT_TRUE(Shown("Wait"));
     game.RunFor(ParentalGate::kLockSeconds - 3.0f);
     EXPECT_FALSE(Shown("Wait"));
-    game.Hold(Ui("HoldButton"), 3.2f);
+    game.Hold(UiCentre(game, "HoldButton"), 3.2f);
     answer(true);
     EXPECT_FALSE(Shown("ParentalGate"));
     ASSERT_EQ(opened.size(), 1u);
@@ -383,7 +369,7 @@ TEST_P(FrontEndWords, FollowTheChosenLanguage) {
     game.runtime().settings().SetInt("Language", c.stored);
     game.LoadScene("Splash");
     ASSERT_TRUE(game.RunUntil([] { return Shown("ChannelButton") != nullptr; }, 8));
-    game.Tap(Ui("ChannelButton"));
+    game.Tap(UiCentre(game, "ChannelButton"));
     game.Step(2);
     ASSERT_TRUE(Shown("ParentalGate"));
     EXPECT_EQ(game.Find("Hold").transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text,
@@ -393,7 +379,7 @@ TEST_P(FrontEndWords, FollowTheChosenLanguage) {
     game.Step(2);
     ASSERT_FALSE(Shown("ParentalGate"));
 
-    game.Tap(Ui("StartButton"));
+    game.Tap(UiCentre(game, "StartButton"));
     ASSERT_TRUE(game.RunUntil([] { return InPhase<PlaySceneInstance>(); }, 6));
     game.Step(2);
     game.PressBack();

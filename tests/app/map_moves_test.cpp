@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameTypes.h"
+#include "app/ScreenQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -24,25 +25,11 @@ protected:
     static void SetUpTestSuite() { RegisterGameTypes(); }
     MapMoves() { TaviGameInstance::beforeStageName.reset(); }
 
-    static engine::GameObject* Shown(const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        return go && go->activeInHierarchy() ? go : nullptr;
-    }
-    engine::Vec2 Ui(const std::string& name) {
-        const engine::Rect r = game.Find(name).GetComponent<engine::RectTransform>()->screenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     void ReachLiveMap() {
         game.LoadScene("Splash");
         ASSERT_TRUE(game.RunUntil([] { return Shown("StartButton") != nullptr; }, 8));
-        game.Tap(Ui("StartButton"));
-        ASSERT_TRUE(game.RunUntil(
-            [] {
-                auto* scenes = TaviSingleton::FindInstance<SceneInstanceManager>();
-                SceneBase* s = scenes ? scenes->GetCurrentScene() : nullptr;
-                return s && dynamic_cast<PlaySceneInstance*>(s->sceneInstance.get());
-            },
-            6));
+        game.Tap(UiCentre(game, "StartButton"));
+        ASSERT_TRUE(game.RunUntil([] { return InPhase<PlaySceneInstance>(); }, 6));
         game.Step(2);
     }
     StoreFinder& finder() { return game.Find<StoreFinder>("StoreFinder"); }

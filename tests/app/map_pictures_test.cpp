@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameTypes.h"
+#include "app/ScreenQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -36,14 +37,6 @@ protected:
     }
     ~MapPictures() override { engine::Ads::SetCurrent(nullptr); }
 
-    static engine::GameObject* Shown(const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        return go && go->activeInHierarchy() ? go : nullptr;
-    }
-    engine::Vec2 Centre(const std::string& name) {
-        const engine::Rect r = game.Find(name).GetComponent<engine::RectTransform>()->screenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     const engine::Texture& Picture(const std::string& object) {
         return *game.Find(object).GetComponent<engine::SpriteRenderer>()->sprite->texture();
     }
@@ -56,7 +49,7 @@ TEST_F(MapPictures, FollowTheFlightAndTheZoomAtTheScaleDrawn) {
     game.LoadScene("StageSelectScene");
     ASSERT_TRUE(game.RunUntil([] { return Shown("StartButton") != nullptr; }, 4));
     EXPECT_FALSE(Picture("Map_Bg_3").decoded()) << "far to the right, out of view";
-    game.Tap(Centre("StartButton"));
+    game.Tap(UiCentre(game, "StartButton"));
     ASSERT_TRUE(game.RunUntil(
         [] {
             auto* scenes = TaviSingleton::FindInstance<SceneInstanceManager>();
