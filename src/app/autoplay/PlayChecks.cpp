@@ -44,6 +44,19 @@ int ScoopsStanding(const engine::GameObject& container) {
     }
     return n;
 }
+
+// Whether `condition` has held for longer than `seconds` of game time; `since` keeps when it
+// began to hold (-1 while it does not).
+bool HeldLongerThan(bool condition, double& since, double seconds) {
+    if (!condition) {
+        since = -1;
+        return false;
+    }
+    const double now = engine::Time::timeAsDouble();
+    if (since < 0) since = now;
+    return now - since > seconds;
+}
+
 }  // namespace
 
 PlayChecks::PlayChecks(engine::Runtime& runtime)
@@ -78,13 +91,7 @@ std::string PlayChecks::CheckNotices() {
     bool up = false;
     for (const char* notice : {"ExitPopup", "StageSelectPopup"})
         if (view::Find(notice)) up = true;
-    const double now = engine::Time::timeAsDouble();
-    if (!up) {
-        noticeSince_ = -1;
-        return {};
-    }
-    if (noticeSince_ < 0) noticeSince_ = now;
-    if (now - noticeSince_ > kNoticeLife) return "a notice up without its fade";
+    if (HeldLongerThan(up, noticeSince_, kNoticeLife)) return "a notice up without its fade";
     return {};
 }
 
@@ -92,19 +99,14 @@ std::string PlayChecks::CheckRack() {
     const IceCreamRackObject* rack = view::Rack();
     const auto* customers = TaviSingleton::FindInstance<CustomerManager>();
     const engine::GameObject* container = rack ? rack->iceCreamContainer() : nullptr;
-    const double now = engine::Time::timeAsDouble();
     bool disagree = false;
     if (container && customers && !view::Busy() && !view::PopupPart("MainIceCream")) {
         const auto& record = customers->craftOrderData;
         const int recorded = record ? static_cast<int>(record->iceCreamList.size()) : 0;
         disagree = ScoopsStanding(*container) != recorded;
     }
-    if (!disagree) {
-        rackSince_ = -1;
-        return {};
-    }
-    if (rackSince_ < 0) rackSince_ = now;
-    if (now - rackSince_ > kRackGrace) return "a scoop on the rack that the craft record does not hold";
+    if (HeldLongerThan(disagree, rackSince_, kRackGrace))
+        return "a scoop on the rack that the craft record does not hold";
     return {};
 }
 
