@@ -4,7 +4,10 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "engine/render/ImageFile.h"
 
 namespace engine {
 
@@ -39,11 +42,15 @@ std::filesystem::path CutFile(const std::filesystem::path& image, int index, Pic
 // After a picture's cuts the build writes, beside them (Obj_ui.cuts/stamp), a stamp of the
 // picture file's content: the cuts are of the picture as it is while the stamp matches,
 // whatever the files' times say (a build tool may well touch a picture after its cuts).
+// Its second line is the picture's size, so the installed game, which ships the cuts
+// without the picture they were made from, knows the size without it.
 std::filesystem::path CutStampFile(const std::filesystem::path& image);
 // The stamp of a file's bytes (their CRC-32 and count); empty when it cannot be read.
 std::string ContentStamp(const std::filesystem::path& file);
 // Throws std::runtime_error naming the file when it cannot.
 void WriteCutStamp(const std::filesystem::path& image);
 bool CutStampMatches(const std::filesystem::path& image);
+// The picture's size as its stamp gives it; nothing when the stamp has none.
+std::optional<ImageSize> CutStampSize(const std::filesystem::path& stamp);
 
 }  // namespace engine
