@@ -124,7 +124,7 @@ SDL_Texture* Texture::sdl() const {
 
 void Texture::Expect(float scale) const {
     if (decoded_ || !texture_.rendererAlive()) return;
-    const PictureLevel need = LevelNeeded(scale);
+    const PictureLevel need = LevelNeeded(render_->pictureLevelsHeld() ? 0 : scale);
     if (need.scale() > wanted_.scale()) wanted_ = need;
 }
 
@@ -136,7 +136,7 @@ SDL_Texture* Texture::DrawnAt(float scale) const {
     SDL_Texture* t = texture_.get();
     if (!t || !image_) return t;
     lastDrawn_ = render_->frame();
-    if (finerFailed_) return t;
+    if (finerFailed_ || render_->pictureLevelsHeld()) return t;
     const PictureLevel need = LevelNeeded(scale);
     const float held = level_.scale();
     if (need.scale() <= wanted_.scale()) return t;

@@ -300,6 +300,26 @@ TEST_F(SpriteSheets, DrawnMuchLargerAPictureIsDecodedFinerForTheNextFrame) {
     EXPECT_EQ(texture.level(), kFullLevel);
 }
 
+// A camera move that ends in a scene change holds the pictures' levels: drawn larger, they
+// keep the cut they have until the scene is left.
+TEST_F(SpriteSheets, WhileLevelsAreHeldAZoomDecodesNothingFiner) {
+    const auto png = assets.root() / "Resources" / "Q" / "held.png";
+    WriteGreenAtFullSize(png);
+    Camera* camera = AddCamera({}, 1);
+    const auto* r = AddSprite("Q/held");
+    DrawWorld();
+    runtime.render().HoldPictureLevels();
+    camera->orthographicSize = 0.5f;  // drawn at full size
+    DrawWorld();
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kBlue));
+    EXPECT_EQ(r->sprite->texture()->level(), (PictureLevel{1, 2}));
+
+    const auto scene = assets.root() / "Empty.scene.json";
+    WriteText(scene, R"({"objects": []})");
+    runtime.LoadSceneFileNow(scene);
+    EXPECT_FALSE(runtime.render().pictureLevelsHeld()) << "the next scene zooms as it likes";
+}
+
 // A picture whose header reads but whose pixels do not: logged once, drawn as nothing.
 TEST_F(SpriteSheets, PixelsBrokenPastTheHeaderAreLoggedAtFirstDrawAndSkipped) {
     const auto res = assets.root() / "Resources" / "Bad";
