@@ -121,6 +121,7 @@ void Runtime::LoadSceneFileNow(const std::filesystem::path& file) {
 void Runtime::Replace(std::unique_ptr<Scene> staged) {
     UnloadScene(*active_);
     render_->ReleasePictures();
+    audio_->EndTunes();
     active_->SetName(staged->name());
     Trace("scene " + staged->name());
     AdoptRoots(*staged, *active_, nullptr);
