@@ -13,8 +13,9 @@ namespace engine {
 
 // The build cuts every sprite out of its sheet (and every lone picture) as a file of its own,
 // at each of these scales of the art, so the game decodes only the sprites it draws, at about
-// the size the screen shows them: 2/3 for a 1280x720 window, 3/4 for 1366x768, 1 for 1920x1080
-// and larger.
+// the size the screen shows them: 2/3 for a 1280x720 window, 3/4 for 1366x768 and 1280x800, 1
+// for 1920x1080 and larger, 1/2 for windows up to 540 pixels tall (smaller ones, which no
+// tablet has, draw it smaller rather than ship a level of their own).
 struct PictureLevel {
     int num = 1, den = 1;
 
@@ -26,8 +27,7 @@ struct PictureLevel {
     bool operator==(const PictureLevel&) const = default;
 };
 
-inline constexpr std::array<PictureLevel, 5> kPictureLevels{
-    {{1, 1}, {3, 4}, {2, 3}, {1, 2}, {1, 3}}};
+inline constexpr std::array<PictureLevel, 4> kPictureLevels{{{1, 1}, {3, 4}, {2, 3}, {1, 2}}};
 inline constexpr PictureLevel kFullLevel{1, 1};
 
 // The coarsest level that holds a picture drawn at `scale` screen pixels per art pixel
