@@ -7,7 +7,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "framework/SceneBase.h"
 #include "framework/SceneInstanceManager.h"
 #include "framework/TaviSingleton.h"
@@ -44,6 +46,9 @@ void LoadScene_TouchObject::LoadSceneStep() {
     auto* scenes = TaviSingleton::FindInstance<SceneInstanceManager>();
     if (SceneBase* scene = scenes ? scenes->GetCurrentScene() : nullptr)
         scene->ChangeInstance<CutSceneInstance>();
+    // The zoom into the store ends in its stage: sharper pictures for it would only double
+    // what the map holds for the second before the stage loads.
+    engine::Runtime::Current().render().HoldPictureLevels();
     glide->thisGameObject = &camera->gameObject();
     glide->CompleteEffect += [this] { Zoom(); };
     glide->ActiveScript();

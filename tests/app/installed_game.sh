@@ -17,9 +17,17 @@ if grep -q -a -e "$build/assets" -e "$source/assets" "$game"; then
   fail "the program names the build or source tree's content"
 fi
 
+# A picture ships as its cuts alone; the game draws from them without a word.
+content=$work/prefix/share/icecream
+[ -n "$(find "$content" -name stamp -path '*.cuts/*')" ] || fail "no cuts installed"
+for stamp in $(find "$content" -name stamp -path '*.cuts/*'); do
+  [ ! -e "${stamp%.cuts/stamp}.png" ] || fail "a PNG ships beside its cuts: ${stamp%.cuts/stamp}.png"
+done
+
 mkdir "$work/elsewhere"
-out=$(cd "$work/elsewhere" && "$game" --headless --trace --seconds 4 --data-dir "$work/data")
+out=$(cd "$work/elsewhere" && "$game" --headless --trace --seconds 4 --data-dir "$work/data" 2>&1)
 grep -qx 'scene StageSelectScene' <<<"$out" || fail "the map was not reached: $out"
+grep -q -e 'cannot read the image' -e 'decoded whole' <<<"$out" && fail "pictures failed: $out"
 grep -qx 'phase IntroSceneInstance' <<<"$out" || fail "no title: $out"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the folder it was started in"
 

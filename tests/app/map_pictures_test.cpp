@@ -1,6 +1,7 @@
 // The map's pictures on a 1280x720 screen, played as a child plays it: the title's flight
 // down onto the map and the zoom into a store. Each picture is held at about the scale it is
-// drawn, decoded only once in view, and finer once the zoom draws it larger.
+// drawn and decoded only once in view; the zoom, which ends in the store's stage, decodes
+// nothing finer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,8 +71,8 @@ TEST_F(MapPictures, FollowTheFlightAndTheZoomAtTheScaleDrawn) {
     game.Tap({front.x, front.y});
     ASSERT_TRUE(game.RunUntil([] { return engine::Camera::main()->orthographicSize <= 3.01f; }, 2));
     game.Step(2);
-    // 120 screen pixels a unit: larger than the art, which is drawn whole.
-    EXPECT_EQ(Picture("Store1").level(), engine::kFullLevel);
+    // 120 screen pixels a unit, larger than the art: still the cut it had.
+    EXPECT_EQ(Picture("Store1").level(), (PictureLevel{3, 4}));
     EXPECT_FALSE(Picture("Map_Bg_3").decoded());
 
     const char* folder = std::getenv("ICECREAM_SCREENSHOTS");

@@ -12,6 +12,7 @@
 #include "art/ArtBuild.h"
 #include "art/PictureCutter.h"
 #include "art/Rasterise.h"
+#include "art/ShippedPictures.h"
 #include "engine/content/ContentError.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/PictureCuts.h"
@@ -223,6 +224,38 @@ TEST(BuiltArt, EveryPictureHasItsCuts) {
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no built pictures under " << built;
+}
+
+// Installed, a picture is its cuts: only the PNGs without cuts ship, and cuts that are not
+// of their PNG stop the install, naming it.
+TEST(ShippedPictures, OnlyPngsWithoutCutsShipAndStaleCutsAreRefused) {
+    const TempDir dir;
+    const engine::Bitmap pixels(8, 6);
+    auto picture = [&](const fs::path& relative, bool cut) {
+        const fs::path png = dir.path() / relative;
+        fs::create_directories(png.parent_path());
+        pixels.SavePNG(png);
+        if (cut) art::WriteCuts(pixels, {{0, 0, 8, 6}}, png);
+        return png;
+    };
+    picture("Resources/Image/sheet.png", true);
+    picture("Resources/Sandbox/ball.png", false);
+    picture("Resources/Image/Lone/cone.png", true);
+    EXPECT_EQ(art::PicturesToShip(dir.path()),
+              (std::vector<fs::path>{"Resources/Sandbox/ball.png"}));
+    EXPECT_EQ(engine::CutStampSize(engine::CutStampFile(dir.path() / "Resources/Image/sheet.png"))
+                  .value_or(engine::ImageSize{}).width,
+              8);
+
+    const fs::path redrawn = dir.path() / "Resources/Image/Lone/cone.png";
+    engine::Bitmap(8, 7).SavePNG(redrawn);
+    try {
+        art::PicturesToShip(dir.path());
+        ADD_FAILURE() << "stale cuts were accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr(redrawn.string()));
+        EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("sheet.png")));
+    }
 }
 
 struct BrokenList {

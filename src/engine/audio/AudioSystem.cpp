@@ -87,15 +87,30 @@ void AudioSystem::ReleaseQuiet(double now) {
     now_ = now;
     if (!open_ || now - lastSweep_ < 1) return;
     lastSweep_ = now;
-    auto sounding = [&](const AudioClip* clip) {
-        for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
-            if (voices_[ch].clip == clip && mix_->Playing(ch)) return true;
-        return false;
-    };
     for (const auto& [path, cached] : clips_) {
         const auto clip = cached.lock();
         if (!clip || !clip->decoded() || now - clip->lastStarted() < kQuietFor) continue;
-        if (!sounding(clip.get())) clip->Release();
+        if (!Sounding(clip.get())) clip->Release();
+    }
+}
+
+bool AudioSystem::Sounding(const AudioClip* clip) const {
+    for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
+        if (voices_[ch].clip == clip && mix_->Playing(ch)) return true;
+    return false;
+}
+
+void AudioSystem::EndTunes() {
+    if (!open_) return;
+    for (const auto& [path, cached] : clips_) {
+        const auto clip = cached.lock();
+        if (!clip || !clip->decoded() || !clip->streamed()) continue;
+        for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
+            if (voices_[ch].clip == clip.get() && voices_[ch].oneShot) {
+                mix_->HaltChannel(ch);
+                voices_[ch] = {};
+            }
+        if (!Sounding(clip.get())) clip->Release();
     }
 }
 

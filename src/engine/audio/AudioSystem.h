@@ -55,6 +55,10 @@ public:
     // a few dozen, doubled to the device's stereo).
     static constexpr double kQuietFor = 10;
     void ReleaseQuiet(double now);
+    // A scene left: a tune played once (a one-shot of a clip long enough to stream) ends with
+    // it and gives its decoded sound back, so it neither plays on under the next scene's
+    // music nor holds megabytes there. Short effects ring out.
+    void EndTunes();
 
     // 0..1 onto the mixer's 0..MIX_MAX_VOLUME, clamped.
     static int MixVolume(float volume);
@@ -79,6 +83,7 @@ private:
     void PlayStream(std::uint64_t owner, const AudioClip& clip, bool loop, float volume);
     void StopStream();
     int ChannelForNewSound();
+    bool Sounding(const AudioClip* clip) const;
     void Start(int channel, Voice voice, const AudioClip& clip, int loops, float volume);
 
     bool open_ = false;

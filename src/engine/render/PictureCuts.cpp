@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine {
@@ -54,9 +55,10 @@ void WriteCutStamp(const std::filesystem::path& image) {
     const std::string stamp = ContentStamp(image);
     if (stamp.empty())
         throw std::runtime_error(image.string() + ": cannot read it to stamp its cuts");
+    const ImageSize size = ReadImageSize(image);
     const std::filesystem::path file = CutStampFile(image);
     std::ofstream out(file, std::ios::binary);
-    out << stamp << "\n";
+    out << stamp << "\nsize " << size.width << " " << size.height << "\n";
     if (!out.flush()) throw std::runtime_error(file.string() + ": cannot write");
 }
 
@@ -65,6 +67,19 @@ bool CutStampMatches(const std::filesystem::path& image) {
     std::string stamp;
     if (!std::getline(in, stamp) || stamp.empty()) return false;
     return stamp == ContentStamp(image);
+}
+
+std::optional<ImageSize> CutStampSize(const std::filesystem::path& stamp) {
+    std::ifstream in(stamp);
+    std::string line;
+    if (!std::getline(in, line) || !std::getline(in, line)) return std::nullopt;
+    std::istringstream fields(line);
+    std::string word;
+    ImageSize size;
+    if (!(fields >> word >> size.width >> size.height) || word != "size" || size.width <= 0 ||
+        size.height <= 0 || !(fields >> std::ws).eof())
+        return std::nullopt;
+    return size;
 }
 
 }  // namespace engine

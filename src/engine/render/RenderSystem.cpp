@@ -111,6 +111,7 @@ void RenderSystem::ReleasePictures() {
         if (const auto texture = entry.lock()) texture->Release();
     decoded_.clear();
     finer_.clear();
+    levelsHeld_ = false;
 }
 
 void RenderSystem::DecodeNewPictures() {

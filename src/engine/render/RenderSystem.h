@@ -86,6 +86,10 @@ public:
     // A scene left: every picture gives its pixels back at once, so the old scene's and the
     // new one's are never held together. What goes on being drawn decodes again.
     void ReleasePictures();
+    // Until the scene is left, pictures drawn larger keep the level they hold: a camera move
+    // that ends in a scene change is over before finer pictures would pay for themselves.
+    void HoldPictureLevels() { levelsHeld_ = true; }
+    bool pictureLevelsHeld() const { return levelsHeld_; }
     // Counts the frames drawn.
     std::uint64_t frame() const { return frame_; }
     WeakCache<SpriteSheet>& sheets() { return sheets_; }
@@ -119,6 +123,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     int width_, height_;
     float pictureScale_ = 1;
+    bool levelsHeld_ = false;
     std::shared_ptr<void> life_;
     WeakCache<Texture> textures_;
     WeakCache<SpriteSheet> sheets_;

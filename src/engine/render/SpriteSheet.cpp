@@ -9,6 +9,7 @@
 #include "engine/content/JsonNumbers.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/PictureCuts.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ResourcePath.h"
 #include "engine/render/Texture.h"
@@ -127,6 +128,9 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::string& path) {
             return std::make_shared<SpriteSheet>(path, atlas.string(), ReadAtlas(path, atlas));
         if (const auto image = resources.Find(imageName); !image.empty())
             return std::make_shared<SpriteSheet>(path, image.string(), WholeImage(path));
+        // Installed, a lone picture is its cuts alone.
+        if (!resources.Find(CutStampFile(imageName)).empty())
+            return std::make_shared<SpriteSheet>(path, imageName, WholeImage(path));
         throw ContentError(atlasName, "no such sprite sheet (nor an image " + imageName + ")");
     });
 }

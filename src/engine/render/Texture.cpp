@@ -62,6 +62,7 @@ bool IsSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 bool PictureFile::CutsCurrent() const {
+    if (cutsOnly) return true;
     if (cutsCurrent_) return *cutsCurrent_;
     cutsCurrent_ = CutStampMatches(png);
     std::error_code error;
@@ -80,10 +81,19 @@ bool PictureFile::CutsCurrent() const {
 
 std::shared_ptr<const PictureFile> PictureFile::Find(const std::string& relative) {
     if (!StaysInside(relative)) throw ContentError(relative, "not a path inside the assets");
-    auto png = Resources::Current().Find(relative);
-    if (png.empty()) throw ContentError(relative, "no such image");
-    const ImageSize size = ReadImageSize(png);
-    return std::make_shared<const PictureFile>(std::move(png), size);
+    const Resources& resources = Resources::Current();
+    if (auto png = resources.Find(relative); !png.empty()) {
+        const ImageSize size = ReadImageSize(png);
+        return std::make_shared<const PictureFile>(std::move(png), size);
+    }
+    const auto stamp = resources.Find(CutStampFile(relative));
+    if (stamp.empty()) throw ContentError(relative, "no such image");
+    const auto size = CutStampSize(stamp);
+    if (!size) throw ContentError(stamp.string(), "no \"size WIDTH HEIGHT\" line after the stamp");
+    std::filesystem::path png = stamp.parent_path();
+    png.replace_extension(".png");
+    return std::make_shared<const PictureFile>(std::move(png), *size,
+                                               PictureFile::Shipped::CutsOnly);
 }
 
 Texture::Texture(std::string path, TextureHandle texture, int width, int height)
@@ -114,7 +124,7 @@ SDL_Texture* Texture::sdl() const {
 
 void Texture::Expect(float scale) const {
     if (decoded_ || !texture_.rendererAlive()) return;
-    const PictureLevel need = LevelNeeded(scale);
+    const PictureLevel need = LevelNeeded(render_->pictureLevelsHeld() ? 0 : scale);
     if (need.scale() > wanted_.scale()) wanted_ = need;
 }
 
@@ -126,7 +136,7 @@ SDL_Texture* Texture::DrawnAt(float scale) const {
     SDL_Texture* t = texture_.get();
     if (!t || !image_) return t;
     lastDrawn_ = render_->frame();
-    if (finerFailed_) return t;
+    if (finerFailed_ || render_->pictureLevelsHeld()) return t;
     const PictureLevel need = LevelNeeded(scale);
     const float held = level_.scale();
     if (need.scale() <= wanted_.scale()) return t;
@@ -260,7 +270,9 @@ void Texture::Begin(Job& job) const {
     job.level = decoded_ || wanted_.scale() > 0 ? wanted_ : LevelNeeded(0);
     job.file = CutFile(image_->png, index_, job.level);
     std::error_code error;
-    job.fromCut = image_->CutsCurrent() && std::filesystem::exists(job.file, error);
+    // Without its PNG a picture has only its cuts: a missing one is an error naming it.
+    job.fromCut = image_->CutsCurrent() &&
+                  (image_->cutsOnly || std::filesystem::exists(job.file, error));
     if (!job.fromCut) {
         job.level = kFullLevel;
         job.file = image_->png;

@@ -18,22 +18,25 @@ namespace engine {
 class RenderSystem;
 
 // A picture file of the build's (a sheet's PNG or a lone PNG) as the game found it: its size
-// from the header, and whether the cuts beside it are of it.
+// from the header, and whether the cuts beside it are of it. The installed game ships the
+// cuts alone: the PNG is then absent and its size is the stamp's.
 class PictureFile {
 public:
-    PictureFile(std::filesystem::path file, ImageSize imageSize)
-        : png(std::move(file)), size(imageSize) {}
+    enum class Shipped { WithPng, CutsOnly };
+    PictureFile(std::filesystem::path file, ImageSize imageSize, Shipped form = Shipped::WithPng)
+        : png(std::move(file)), size(imageSize), cutsOnly(form == Shipped::CutsOnly) {}
 
     const std::filesystem::path png;
     const ImageSize size;
+    const bool cutsOnly;
 
     // Whether the build's cuts beside the PNG were made from it as it is now (their stamp,
     // PictureCuts.h), asked on the main thread at the first decode and kept. Cuts that are
     // not warn, once a run for each picture: it is then decoded whole.
     bool CutsCurrent() const;
 
-    // Throws ContentError naming `relative` when there is no such image, or the file when
-    // its header cannot be read.
+    // Throws ContentError naming `relative` when there is no such image (nor cuts of it), or
+    // the file when its header (or its cuts' stamp) cannot be read.
     static std::shared_ptr<const PictureFile> Find(const std::string& relative);
 
 private:

@@ -118,6 +118,25 @@ TEST_F(AudioStreaming, OneMusicStreamAtATime) {
     EXPECT_TRUE(ChannelsPlaying(*pop).empty());
 }
 
+// A tune played once (the title's) ends with its scene and gives its sound back, even from
+// a source kept across the load; an effect rings out.
+TEST_F(AudioStreaming, ATunePlayedOnceEndsWithItsScene) {
+    WriteToneWav(dir.path() / "audio/chime.wav", 5, 660);
+    const auto chime = AudioClip::Load("audio/chime");
+    auto* speaker = MakeSource("Speaker", nullptr);
+    DontDestroyOnLoad(&speaker->gameObject());
+    speaker->PlayOneShot(tune);
+    speaker->PlayOneShot(chime);
+    ASSERT_TRUE(tune->decoded()) << "a one-shot is decoded whole, however long";
+    const auto scene = dir.path() / "Next.scene.json";
+    WriteBytes(scene, R"({"objects": []})");
+    runtime.LoadSceneFileNow(scene);
+    EXPECT_FALSE(tune->decoded());
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the tune was left playing";
+    EXPECT_EQ(ChannelsPlaying(*chime).size(), 1u);
+    EXPECT_TRUE(speaker->isPlaying());
+}
+
 TEST_F(AudioStreaming, MusicGoesSilentWithItsSource) {
     auto* music = MakeSource("Music", tune);
     music->Play();

@@ -236,6 +236,32 @@ TEST_F(SpriteSheets, CutsAreUsedWhileTheirStampMatchesThePicture) {
     }
 }
 
+// The installed game ships a picture's cuts without its PNG: the stamp gives its size, and
+// it draws from its cuts; a stamp without the size names itself.
+TEST_F(SpriteSheets, WithoutItsPngAPictureDrawsFromItsCuts) {
+    const auto res = assets.root() / "Resources" / "Q";
+    WriteGreenAtFullSize(res / "shipped.png");
+    std::filesystem::remove(res / "shipped.png");
+    AddCamera({}, 1);
+    const auto* r = AddSprite("Q/shipped");
+    engine::LogCapture log;
+    const Bitmap screen = DrawWorld();
+    EXPECT_TRUE(Near(PixelAt(screen, kCx, kCy), kBlue));
+    EXPECT_EQ(r->sprite->rect().w, 40);
+    EXPECT_EQ(r->sprite->texture()->level(), (PictureLevel{1, 2}));
+    EXPECT_TRUE(log.texts().empty()) << ::testing::PrintToString(log.texts());
+
+    WriteGreenAtFullSize(res / "sizeless.png");
+    std::filesystem::remove(res / "sizeless.png");
+    WriteText(CutStampFile(res / "sizeless.png"), "crc32 00000000 bytes 1\n");
+    try {
+        Sprite::Load("Q/sizeless");
+        ADD_FAILURE() << "a stamp without a size was taken";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("sizeless.cuts/stamp"), std::string::npos) << e.what();
+    }
+}
+
 // A sprite drawn scaled across the screen's corner shows each part where it belongs, out to
 // the edge pixels.
 TEST_F(SpriteSheets, AScaledSpriteAcrossTheEdgesDrawsInPlace) {
@@ -272,6 +298,26 @@ TEST_F(SpriteSheets, DrawnMuchLargerAPictureIsDecodedFinerForTheNextFrame) {
     EXPECT_EQ(texture.level(), (PictureLevel{1, 2}));
     EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kGreen)) << "the next, the finer one";
     EXPECT_EQ(texture.level(), kFullLevel);
+}
+
+// A camera move that ends in a scene change holds the pictures' levels: drawn larger, they
+// keep the cut they have until the scene is left.
+TEST_F(SpriteSheets, WhileLevelsAreHeldAZoomDecodesNothingFiner) {
+    const auto png = assets.root() / "Resources" / "Q" / "held.png";
+    WriteGreenAtFullSize(png);
+    Camera* camera = AddCamera({}, 1);
+    const auto* r = AddSprite("Q/held");
+    DrawWorld();
+    runtime.render().HoldPictureLevels();
+    camera->orthographicSize = 0.5f;  // drawn at full size
+    DrawWorld();
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kBlue));
+    EXPECT_EQ(r->sprite->texture()->level(), (PictureLevel{1, 2}));
+
+    const auto scene = assets.root() / "Empty.scene.json";
+    WriteText(scene, R"({"objects": []})");
+    runtime.LoadSceneFileNow(scene);
+    EXPECT_FALSE(runtime.render().pictureLevelsHeld()) << "the next scene zooms as it likes";
 }
 
 // A picture whose header reads but whose pixels do not: logged once, drawn as nothing.

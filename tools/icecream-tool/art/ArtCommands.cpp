@@ -1,5 +1,9 @@
 #include "art/ArtCommands.h"
 
+#include <iostream>
+
+#include "art/ShippedPictures.h"
+
 namespace art {
 
 CLI::App* ArtCommands::AddBuild(CLI::App& app, const char* name, const char* help,
@@ -24,6 +28,13 @@ ArtCommands::ArtCommands(CLI::App& app) {
                           sheet_);
     loneSprites_ = AddBuild(app, "lone-sprites",
                             "Rasterise each entry of a sprites.json into OUT/<name>.png", lone_);
+    shippedPngs_ = app.add_subcommand(
+        "shipped-pngs",
+        "Print the PNGs under ASSETS that have no cuts, one a line; fail naming any whose "
+        "cuts are not of it");
+    shippedPngs_->add_option("ASSETS", shipped_, "The build's content folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
 }
 
 std::optional<int> ArtCommands::Run() const {
@@ -31,6 +42,8 @@ std::optional<int> ArtCommands::Run() const {
         PackSheet(sheet_);
     } else if (*loneSprites_) {
         RenderLoneSprites(lone_);
+    } else if (*shippedPngs_) {
+        for (const auto& png : PicturesToShip(shipped_)) std::cout << png.generic_string() << "\n";
     } else {
         return std::nullopt;
     }
