@@ -1,5 +1,7 @@
 #include "app/autoplay/PlayChecks.h"
 
+#include <cmath>
+
 #include "app/autoplay/ShopView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/settings/Settings.h"
 #include "framework/TaviSingleton.h"
+#include "frontend/PopupInit.h"
 #include "making/FollowContainerLayerObject.h"
 #include "making/IceCreamRackObject.h"
 #include "objects/ObjectBase.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr double kNoticeLife = 2.6;
 // The rack and its record may disagree for a frame or two while a scoop lands.
 constexpr double kRackGrace = 0.5;
+// How far from its pad a seated customer may stand.
+constexpr float kOnPad = 0.05f;
 
 bool IsStage(const std::string& scene) { return scene.rfind("Stage", 0) == 0 && scene.size() == 6; }
 
@@ -114,10 +119,18 @@ std::string PlayChecks::CheckClearPopup() {
     if (!view::ExitSignShown()) return {};
     const engine::GameObject* sockets = engine::GameObject::Find("Socket_Customers");
     if (!sockets) return {};
+    // Seated means on its pad, not only under its socket: a walk still running would carry
+    // a customer off.
     int seated = 0;
-    for (const auto& socket : sockets->children())
-        for (const auto& child : socket->children())
-            if (child->GetComponent<CustomerBase>()) ++seated;
+    for (const auto& socket : sockets->children()) {
+        const engine::Vec3 pad = socket->transform().position();
+        for (const auto& child : socket->children()) {
+            const engine::Vec3 at = child->transform().position();
+            if (child->GetComponent<CustomerBase>() && std::abs(at.x - pad.x) < kOnPad &&
+                std::abs(at.y - pad.y - PopupInit::kSeatUp) < kOnPad)
+                ++seated;
+        }
+    }
     const int lineUp = view::CustomersInLineUp();
     if (seated < lineUp)
         return "a served customer not seated in the clear popup (" + std::to_string(seated) +

@@ -334,7 +334,7 @@ void Runtime::SetPaused(bool paused) {
 void Runtime::Frame() {
     auto& t = detail::timeState();
     const double now = detail::RealSeconds();
-    double dt = options_.headless ? Time::kVirtualFrame : now - lastRealSeconds_;
+    double dt = options_.headless ? options_.virtualFrameSeconds : now - lastRealSeconds_;
     lastRealSeconds_ = now;
     if (paused_) {
         t.unscaledDeltaTime = t.deltaTime = 0;

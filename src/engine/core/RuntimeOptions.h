@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 // Where a developer build finds its content: the source tree's assets and what the build
@@ -15,6 +17,8 @@ std::filesystem::path DevelopmentBuiltAssets();
 struct RuntimeOptions {
     // Dummy video and audio drivers, software rendering, the virtual clock.
     bool headless = false;
+    // How long a frame lasts on the virtual clock: a slow machine's frames are longer.
+    float virtualFrameSeconds = Time::kVirtualFrame;
     int width = 1280;
     int height = 720;
     std::filesystem::path assets = DevelopmentAssets();

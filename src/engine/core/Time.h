@@ -24,7 +24,10 @@ public:
     static constexpr float kVirtualFrame = 1.0f / 60.0f;
     // Fixed steps run per frame at most; a long stall drops the rest instead of spiralling.
     static constexpr int kMaxFixedStepsPerFrame = 5;
-    static constexpr float kMaxDeltaTime = 1.0f / 3.0f;
+    // A longer frame counts as this long, no more than its fixed steps cover: the game clock
+    // and the fixed clock then never drift apart, and a wait begun in a fixed step (its
+    // deadline on the fixed clock, checked on the game clock) is never cut short.
+    static constexpr float kMaxDeltaTime = kMaxFixedStepsPerFrame * kFixedDeltaTime;
 };
 
 namespace detail {

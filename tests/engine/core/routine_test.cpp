@@ -109,6 +109,34 @@ TEST_F(Routines, InvokeCallsTheNamedOperationWhenDue) {
     EXPECT_FALSE(waiter.IsInvoking("Ping"));
 }
 
+// A slow machine: every frame lasts longer than the fixed steps one frame may run.
+struct FixedStepWaiter : Behaviour {
+    int startedAt = -1, resumedAt = -1;
+    void FixedUpdate() override {
+        if (startedAt < 0) StartCoroutine(Wait());
+    }
+    Routine Wait() {
+        startedAt = Time::frameCount();
+        co_await WaitForSeconds(1.0f);
+        resumedAt = Time::frameCount();
+    }
+};
+
+TEST(SlowFrames, TheFixedClockKeepsUpAndAWaitBegunInAFixedStepLastsItsLength) {
+    constexpr float kFrame = 0.25f;
+    RuntimeOptions options = engine::testing::Driver::Headless();
+    options.virtualFrameSeconds = kFrame;
+    engine::testing::Driver game(options);
+    game.Step(40);  // ten seconds of stalls before the wait begins
+    EXPECT_NEAR(Time::fixedTime(), Time::time(), Time::kFixedDeltaTime);
+    auto& waiter = *GameObject::Create("W")->AddComponent<FixedStepWaiter>();
+    ASSERT_TRUE(game.RunUntil([&] { return waiter.resumedAt >= 0; }, 30));
+    // The game clock moved the whole wait between, less at most the one frame whose
+    // fixed steps stand for the moments before that frame's time.
+    const double waited = (waiter.resumedAt - waiter.startedAt) * Time::deltaTime();
+    EXPECT_GE(waited, 1.0 - Time::kMaxDeltaTime - 1e-6);
+}
+
 TEST_F(Routines, UnknownOperationIsReportedNotCalled) {
     EXPECT_FALSE(waiter.CallMethod("Nope"));
     EXPECT_TRUE(waiter.CallMethod("Ping"));
