@@ -26,7 +26,7 @@ export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 # A build configured on another prefix keeps that prefix's libraries in its cache.
 cache=build/web-program/CMakeCache.txt
 [ -f "$cache" ] && ! grep -q "^CMAKE_PREFIX_PATH:UNINITIALIZED=$prefix\$" "$cache" && rm -f "$cache"
-emcmake cmake -S . -B build/web-program -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B build/web-program -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release -DICECREAM_WERROR=ON \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$WEB_EMULATOR" >/dev/null
 cmake --build build/web-program -j"$jobs" --target icecream
