@@ -7,6 +7,10 @@
 # The libraries come from the cache scripts/web-deps.sh fills; the content's pictures and
 # sounds from the desktop build's tools.
 set -euo pipefail
+case "${1:-}" in
+  "" | --build | --test) ;;
+  *) echo "usage: scripts/web.sh [--build | --test]" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs="${JOBS:-4}"
