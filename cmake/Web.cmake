@@ -38,4 +38,6 @@ foreach(case autoplay touch)
   add_test(NAME web_${case}
            COMMAND node --experimental-websocket ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs
                    ${ICECREAM_WEB_PAGE} ${case})
+  # A case bounds itself (page_test.mjs); this is for a test that cannot.
+  set_tests_properties(web_${case} PROPERTIES TIMEOUT 1200)
 endforeach()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the optimised build with every test, then the sanitizer build
 # with what the sanitizers can find faults in (the tests labelled "sanitizers"; it takes the
-# first build's pictures and sounds instead of making them again), then the fuzzers briefly.
-# This is what CI runs. Each step is a function below and prints how long it took;
+# first build's pictures and sounds instead of making them again), then the fuzzers briefly,
+# then the browser build played in headless Chromium. This is what CI runs. Each step is a
+# function below and prints how long it took;
 #   scripts/test.sh asan fuzz
 # runs only those steps, in that order. JOBS sets the build and test jobs (default: every
 # core).
@@ -29,8 +30,14 @@ step_fuzz() {
   FUZZ_SECONDS="${FUZZ_SECONDS:-10}" JOBS="$jobs" scripts/fuzz.sh
 }
 
+step_web() {
+  # Its libraries from the cache (built into it on a cold one), its content from the dev
+  # build's pictures and sounds.
+  JOBS="$jobs" scripts/web.sh --test
+}
+
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=(dev asan fuzz)
+[ ${#steps[@]} -gt 0 ] || steps=(dev asan fuzz web)
 for s in "${steps[@]}"; do
   declare -F "step_$s" >/dev/null || { echo "test.sh: no step '$s'" >&2; exit 2; }
 done

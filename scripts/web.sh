@@ -7,6 +7,10 @@
 # The libraries come from the cache scripts/web-deps.sh fills; the content's pictures and
 # sounds from the desktop build's tools.
 set -euo pipefail
+case "${1:-}" in
+  "" | --build | --test) ;;
+  *) echo "usage: scripts/web.sh [--build | --test]" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs="${JOBS:-4}"
@@ -26,7 +30,7 @@ export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 # A build configured on another prefix keeps that prefix's libraries in its cache.
 cache=build/web-program/CMakeCache.txt
 [ -f "$cache" ] && ! grep -q "^CMAKE_PREFIX_PATH:UNINITIALIZED=$prefix\$" "$cache" && rm -f "$cache"
-emcmake cmake -S . -B build/web-program -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B build/web-program -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release -DICECREAM_WERROR=ON \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$WEB_EMULATOR" >/dev/null
 cmake --build build/web-program -j"$jobs" --target icecream

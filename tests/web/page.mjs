@@ -47,11 +47,18 @@ export async function serve(root) {
 export class Browser {
   static async launch() {
     const profile = mkdtempSync(join(tmpdir(), "icecream-chromium-"));
-    const proc = spawn("chromium", [
+    // Chromium ends with this test however the test ends (setpriv: the parent's death kills
+    // it), and in a process group of its own, so that its helpers can be ended with it.
+    const proc = spawn("setpriv", ["--pdeathsig", "KILL", "chromium",
       "--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
       "--autoplay-policy=no-user-gesture-required", "--no-first-run",
       "--remote-debugging-port=0", `--user-data-dir=${profile}`, "about:blank",
-    ], { stdio: ["ignore", "ignore", "pipe"] });
+    ], { stdio: ["ignore", "ignore", "pipe"], detached: true });
+    const cutShort = () => {
+      try { process.kill(-proc.pid, "SIGKILL"); } catch { /* gone already */ }
+      rmSync(profile, { recursive: true, force: true });
+    };
+    process.once("exit", cutShort);
     const address = await new Promise((found, fail) => {
       let text = "";
       proc.stderr.on("data", (chunk) => {
@@ -61,7 +68,7 @@ export class Browser {
       });
       proc.on("exit", (code) => fail(new Error(`chromium ended (${code}): ${text}`)));
     });
-    const browser = new Browser(proc, profile, new WebSocket(address));
+    const browser = new Browser(proc, profile, new WebSocket(address), cutShort);
     await new Promise((open, fail) => {
       browser.socket.onopen = open;
       browser.socket.onerror = () => fail(new Error("no DevTools connection"));
@@ -69,8 +76,9 @@ export class Browser {
     return browser;
   }
 
-  constructor(proc, profile, socket) {
+  constructor(proc, profile, socket, cutShort) {
     this.proc = proc;
+    this.cutShort = cutShort;
     this.profile = profile;
     this.socket = socket;
     this.nextId = 1;
@@ -136,12 +144,20 @@ export class Browser {
 
   async close() {
     this.socket.close();
-    this.proc.kill();
-    await new Promise((done) => this.proc.once("exit", done));
-    // Its helper processes may still be leaving files there: wait until they are gone.
+    if (this.proc.exitCode === null && this.proc.signalCode === null) {
+      const ended = new Promise((done) => this.proc.once("exit", done));
+      this.proc.kill();
+      await ended;
+    }
+    // Its helper processes may still be leaving files there: wait until they are gone, and
+    // end those that stay.
     for (let i = 0; i < 100 && this.profileProcesses().length > 0; ++i)
       await new Promise((done) => setTimeout(done, 100));
+    for (const { pid } of this.profileProcesses()) {
+      try { process.kill(Number(pid), "SIGKILL"); } catch { /* gone meanwhile */ }
+    }
     rmSync(this.profile, { recursive: true, force: true, maxRetries: 30, retryDelay: 100 });
+    process.off("exit", this.cutShort);
   }
 }
 

@@ -79,6 +79,12 @@ if (!root || !cases[which]) {
   console.error(`usage: page_test.mjs BUILT_PAGE_DIR (${Object.keys(cases).join("|")})`);
   process.exit(2);
 }
+// However a case hangs, it ends within this, and its browser with it.
+const kCaseSeconds = 900;
+setTimeout(() => {
+  console.error(`FAIL ${which}: not over within ${kCaseSeconds} s`);
+  process.exit(1);
+}, kCaseSeconds * 1000).unref();
 const server = await serve(root);
 const browser = await Browser.launch();
 let failed = false;

@@ -11,12 +11,14 @@ namespace {
 
 // clang-format off
 // "scheme host port" of an absolute address with a host and no user-info, or nothing; the
-// port is -1 where the address gives none.
+// port is -1 where the address gives none. No backslashes in it: the macro makes the code a C
+// string, where they would be escapes (a regular expression's "\[" came out as "[").
 EM_JS(char*, PageOriginOf, (const char* address), {
     let url;
     try { url = new URL(UTF8ToString(address)); } catch (e) { return 0; }
     if (!url.hostname || url.username || url.password) return 0;
-    const host = url.hostname.replace(/^\[(.*)\]$/, "$1").toLowerCase();
+    let host = url.hostname.toLowerCase();
+    if (host.startsWith("[")) host = host.slice(1, -1);
     const text = url.protocol.slice(0, -1).toLowerCase() + " " + host + " " +
                  (url.port ? url.port : "-1");
     const length = lengthBytesUTF8(text) + 1;
