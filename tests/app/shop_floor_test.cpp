@@ -80,7 +80,8 @@ protected:
     bool DragOnto(int i, std::shared_ptr<OrderData> order) {
         const std::string name = "FilledContainer" + std::to_string(i);
         auto* go = engine::GameObject::Create(name);
-        go->transform().SetPosition({-2, -3, 0});
+        // On the counter's left margin, which every shop keeps clear of things to touch.
+        go->transform().SetPosition({-9, -3, 0});
         go->AddComponent<engine::SpriteRenderer>();
         go->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.6f};
         auto* container = go->AddComponent<FilledContainer>();

@@ -449,11 +449,12 @@ TEST_P(ShippedStage, EveryPokedPropWigglesWithASound) {
     const std::string stage = name() + "_";
     auto clip = engine::AudioClip::Load("audio/prop_boing");
     ASSERT_TRUE(clip);
-    for (const std::string prop : {"Poster", "Lamp", "Lamp (right)"}) {
+    for (const std::string& prop : {stage + "Poster", stage + "Lamp", stage + "Lamp (right)",
+                                    stage + "Plant", stage + "Badge", std::string("CoinJar")}) {
         SCOPED_TRACE(prop);
-        engine::Transform& t = engine::GameObject::Find(stage + prop)->transform();
+        engine::Transform& t = engine::GameObject::Find(prop)->transform();
         const float rest = t.localRotation();
-        game.Tap(game.ScreenPointOf(stage + prop));
+        game.Tap(game.ScreenPointOf(prop));
         // It sounds as the finger lifts (the mixer plays in real time: look at once) and
         // moves within a tenth of a second.
         EXPECT_FALSE(audio_test::ChannelsPlaying(*clip).empty());
@@ -466,6 +467,40 @@ TEST_P(ShippedStage, EveryPokedPropWigglesWithASound) {
         game.RunFor(1);
         EXPECT_FLOAT_EQ(t.localRotation(), rest) << "back at rest";
     }
+}
+
+// Each shop stands its things in its own places: between any two stages, most of what a child
+// touches (tubs aside, which differ by flavour) is somewhere else.
+TEST(FiveShops, EachStandsItsThingsInItsOwnPlaces) {
+    RegisterGameTypes();
+    auto options = engine::testing::Driver::Headless();
+    options.width = 1920;
+    options.height = 1080;
+    engine::testing::Driver game{options};
+    std::vector<std::vector<std::pair<std::string, engine::Vec2>>> shops;
+    for (int n = 1; n <= 5; ++n) {
+        game.LoadScene("Stage" + std::to_string(n));
+        game.Step(1);
+        auto& spots = shops.emplace_back();
+        for (const auto& t : TouchablesOf(game.runtime().activeScene())) {
+            if (t.name.rfind("Tub_", 0) == 0) continue;
+            // The theme's props carry the stage in their names.
+            const std::string name = t.name.rfind("Stage", 0) == 0 ? t.name.substr(7) : t.name;
+            spots.push_back({name, {(t.hit.x0 + t.hit.x1) / 2, (t.hit.y0 + t.hit.y1) / 2}});
+        }
+    }
+    for (std::size_t a = 0; a < shops.size(); ++a)
+        for (std::size_t b = a + 1; b < shops.size(); ++b) {
+            std::vector<std::string> unmoved;
+            for (const auto& [name, at] : shops[a])
+                for (const auto& [other, there] : shops[b])
+                    if (name == other && std::abs(at.x - there.x) < 0.5f &&
+                        std::abs(at.y - there.y) < 0.5f)
+                        unmoved.push_back(name);
+            EXPECT_LT(unmoved.size() * 2, shops[a].size())
+                << "Stage" << a + 1 << " and Stage" << b + 1 << " share " << unmoved.size()
+                << " of " << shops[a].size() << " places";
+        }
 }
 
 // The tablet shapes a child may hold, each stage on each of them.

@@ -177,12 +177,17 @@ def ceiling(t):
     return o + gloss(0, TALL - 26, WW, TALL - 26, 5, 0.35)
 
 
+# Where each shop's window is, px from the 16:9 screen's left: the shops whose tubs stand on the
+# left have it on the right, away from the customers.
+WINDOW_X = {1: 50, 2: 50, 3: 1590, 4: 1590, 5: 50}
+
+
 def wall(n):
     t = THEMES[n]
     o = wallpaper(n, t) + wainscot(n, t)
     # a soft shade under the ceiling
     o += f'<rect x="-4" y="-4" width="{WW + 8}" height="70" fill="url(#ceiling)"/>'
-    o += window(n, t, X(50), 150, 280, 240)
+    o += window(n, t, X(WINDOW_X[n]), 150, 280, 240)
     o += frieze(n, t)
     o = f'<g transform="translate(0 {TALL})">{o}</g>' + ceiling(t)
     shade = (f'<linearGradient id="ceiling" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{OUT}" stop-opacity="0.12"/>'
@@ -251,8 +256,7 @@ def counter(n):
             d += f" Q{x - 10} {EDGE + 44 + dy} {x - 40} {EDGE + 44 + dy} Q{x - 70} {EDGE + 44 + dy} {x - 80} {EDGE + 44}"
         d += " Z"
         o += shape(d, CHOC_MARK, 5)
-    # the shop's emblem in the middle of the front
-    o += emblem(n, X(960), EDGE + 88, 0.75)
+    # the shop's badge is a sprite of its own, so a finger can poke it
     return svg(WW, COUNTER_H, f"Stage {n} ({t['name']}): the counter, worktop and front; the worktop is left plain for the rack, tubs and tools.", o)
 
 
@@ -274,6 +278,12 @@ def emblem(n, cx, cy, s=1.0, pid=None):
     elif n == 5:
         o += rainbow_arc(p + "r", cx, cy + 16 * s, 40 * s, 6 * s, 4) + shape(star_d(cx, cy - 30 * s, 14 * s, 0.5), GOLD, 3)
     return o
+
+
+def badge(n):
+    """The shop's badge on the counter's front, big enough for a finger to poke."""
+    W = H = 164
+    return svg(W, H, f"Stage {n}: the shop's badge on the front of the counter.", emblem(n, W / 2, H / 2, 1.2, "bg")), None
 
 
 # ---------------------------------------------------------------- decorations
@@ -458,7 +468,8 @@ def theme(n):
     # Pivots at the reference screen's top and bottom edges.
     out = [("Wall", wall(n), [0.5, round(WALL_H / (WALL_H + TALL), 6)]),
            ("Counter", counter(n), [0.5, round(TALL / COUNTER_H, 4)])]
-    for make, name in ((sign, "Sign"), (lamp, "Lamp"), (shelf, "Shelf"), (plant, "Plant"), (poster, "Poster")):
+    for make, name in ((sign, "Sign"), (lamp, "Lamp"), (shelf, "Shelf"), (plant, "Plant"), (poster, "Poster"),
+                      (badge, "Badge")):
         text, piv = make(n)
         out.append((name, text, piv))
     return out
