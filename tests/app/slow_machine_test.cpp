@@ -60,7 +60,7 @@ TEST_F(SlowMachine, EveryServedCustomerSitsOnItsPadAtTheClear) {
         auto* rack = game.FindWithTag("IceCreamRack").GetComponent<IceCreamRackObject>();
         engine::GameObject* container = rack->iceCreamContainer();
         ASSERT_TRUE(container);
-        game.Drag(At(*container, 0.3f), At(buyer.gameObject(), 1.7f), 12);
+        game.Drag(At(*container, 0.3f), At(buyer.gameObject(), 1.7f), 24);
         game.Step(2);
         ASSERT_FALSE(rack->iceCreamContainer()) << "the customer took it";
     }
