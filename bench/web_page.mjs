@@ -1,9 +1,11 @@
-// The browser build's figures, in headless Chromium from a local server:
+// The browser build's figures, in headless Chromium from a local server that compresses as a
+// static host does:
 //   node --experimental-websocket bench/web_page.mjs [BUILT_PAGE_DIR]   (default build/web)
 // Time from navigation to the splash (its scene loads right before its first frame) and to
-// the title, bytes sent to the title, the program's size, then the bot on Stage5: main-thread
-// time a frame at its busiest (from Chromium's task time over 5 s windows) and the most
-// memory resident in the browser's page processes there.
+// the title, bytes sent to the title, then the bytes each stage adds when first entered
+// (its packages; what came before is kept by the service worker), the program's size, then
+// the bot on Stage5: main-thread time a frame at its busiest (from Chromium's task time over
+// 5 s windows) and the most memory resident in the browser's page processes there.
 import { readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -13,9 +15,15 @@ const root = process.argv[2] ?? "build/web";
 const sleep = (seconds) => new Promise((r) => setTimeout(r, seconds * 1000));
 const mb = (bytes) => (bytes / 1e6).toFixed(1) + " MB";
 
-for (const file of ["icecream.wasm", "icecream.js", "content.data"]) {
+for (const file of ["icecream.wasm", "icecream.js"]) {
   const path = join(root, file);
-  console.log(`${file}: ${mb(statSync(path).size)} (gzip ${mb(gzipSync(readFileSync(path)).length)})`);
+  const gzipped = gzipSync(readFileSync(path)).length;
+  console.log(`${file}: ${mb(statSync(path).size)} (gzip ${mb(gzipped)})`);
+}
+const listing = JSON.parse(readFileSync(join(root, "content", "packages.json"), "utf8"));
+for (const [name, pack] of Object.entries(listing.packages)) {
+  const sent = statSync(join(root, "content", pack.file)).size;
+  console.log(`package ${name}: ${mb(pack.size)} (sent gzipped: ${mb(sent)})`);
 }
 
 const server = await serve(root);
@@ -32,8 +40,12 @@ try {
 
   const play = tab;
   await play.send("Performance.enable");
-  await play.navigate(server.url + "?autoplay&scene=Stage5&seed=3&trace");
-  await play.waitForLine(/^scene Stage5$/, 120);
+  for (let stage = 1; stage <= 5; ++stage) {
+    const before = server.stats.bytes;
+    await play.navigate(server.url + `?autoplay&scene=Stage${stage}&seed=3&trace`);
+    await play.waitForLine(new RegExp(`^scene Stage${stage}$`), 120);
+    console.log(`Stage${stage}: ${mb(server.stats.bytes - before)} more`);
+  }
   await play.evaluate(`window.benchFrames = 0;
     (function count() { window.benchFrames++; requestAnimationFrame(count); })(); true`);
   let busiest = 0, memory = 0;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs on top of scripts/install-deps.sh: Debian's emscripten,
-# Chromium for its tests, and a source entry beside each binary one so that
-# scripts/web-deps.sh can fetch the libraries' sources. Idempotent.
+# Chromium for its tests, fontTools to cut the fonts down to the game's own characters, and a
+# source entry beside each binary one so that scripts/web-deps.sh can fetch the libraries'
+# sources. Idempotent.
 set -euo pipefail
 
-packages=(emscripten chromium dpkg-dev xz-utils)
+packages=(emscripten chromium dpkg-dev xz-utils python3-fonttools)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
