@@ -11,6 +11,10 @@ system. TABLE (JSON, web/packages.json) names:
   firstVisit  the scenes every visit passes through, whose packages the service worker keeps
               at its install,
   drop        the files a page never needs (the picture levels its screens do not use).
+A picture whose cuts ship down to full size is never decoded from its PNG, which the engine
+reads only for its size and to check the cuts' stamp: the page gets in its place a blank PNG
+of the same size, and the stamp of that. Pictures without such cuts, or whose stamp is not of
+the form this script knows, keep their own PNG.
 Writes OUT_DIR/<package>-<hash>.data.gz (the files laid end to end, gzipped, so any static
 server sends them compressed) and OUT_DIR/packages.json for the page's loader (web/content.js).
 """
@@ -19,7 +23,9 @@ import gzip
 import hashlib
 import json
 import os
+import struct
 import sys
+import zlib
 
 
 def fail(message):
@@ -38,6 +44,46 @@ def page_files(mappings):
                 inside = os.path.relpath(source, folder)
                 found.append((page_path.rstrip("/") + "/" + inside, source))
     return sorted(found)
+
+
+def stamp_of(data):
+    """The build's stamp of a picture's bytes (engine/render/PictureCuts.cpp)."""
+    return f"crc32 {zlib.crc32(data):08x} bytes {len(data)}\n".encode()
+
+
+def blank_png(width, height):
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body)))
+    packer = zlib.compressobj(9)
+    row = bytes(1 + 4 * width)  # filter byte, then transparent pixels
+    pixels = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) +
+            chunk(b"IEND", b""))
+
+
+def stand_ins(files):
+    """Blank PNGs and their stamps for the pictures whose full-size cuts ship, by source."""
+    shipped = {page_path for page_path, _ in files}
+    found = {}
+    for page_path, source in files:
+        if not page_path.endswith(".png"):
+            continue
+        cuts = page_path[:-len(".png")] + ".cuts"
+        stamp_source = source[:-len(".png")] + ".cuts/stamp"
+        if cuts + "/stamp" not in shipped or not any(p.startswith(cuts + "/1-1/") for p in shipped):
+            continue
+        with open(source, "rb") as f:
+            picture = f.read()
+        with open(stamp_source, "rb") as f:
+            if f.read() != stamp_of(picture):
+                continue
+        width, height = struct.unpack(">II", picture[16:24])
+        blank = blank_png(width, height)
+        found[source] = blank
+        found[stamp_source] = stamp_of(blank)
+    return found
 
 
 def read_table(path):
@@ -65,9 +111,10 @@ def main():
     table_path, out, mappings = sys.argv[1], sys.argv[2], sys.argv[3:]
     packages, rest, scenes, first_visit, dropped = read_table(table_path)
     members = {name: [] for name in list(packages) + [rest]}
-    for page_path, source in page_files(mappings):
-        if any(fnmatch.fnmatchcase(page_path, p) for p in dropped):
-            continue
+    files = [(page_path, source) for page_path, source in page_files(mappings)
+             if not any(fnmatch.fnmatchcase(page_path, p) for p in dropped)]
+    replaced = stand_ins(files)
+    for page_path, source in files:
         home = next((name for name, patterns in packages.items()
                      if any(fnmatch.fnmatchcase(page_path, p) for p in patterns)), rest)
         members[home].append((page_path, source))
@@ -79,8 +126,10 @@ def main():
             fail(f"{table_path}: package {name} takes no file")
         data, entries = bytearray(), []
         for page_path, source in files:
-            with open(source, "rb") as f:
-                content = f.read()
+            content = replaced.get(source)
+            if content is None:
+                with open(source, "rb") as f:
+                    content = f.read()
             entries.append([page_path, len(data), len(content)])
             data += content
         packed = gzip.compress(bytes(data), compresslevel=9, mtime=0)

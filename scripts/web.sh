@@ -43,7 +43,7 @@ cp -r assets/portal "$out/portal"
 # fonts at the paths the engine knows them by, cut down to the game's own characters. Packed
 # per scene (web/packages.json says which scene needs what), fetched by web/content.js. The
 # page leaves out the picture levels under 2/3 (a small canvas draws from the next finer cut)
-# and, for the splash's lone frames, those over it (their PNG is the full picture).
+# and, for the splash's frames that show for a moment, 3/4.
 cp -r assets/scenes assets/anim assets/Resources build/web-content/
 [ -d assets/portal ] && cp -r assets/portal build/web-content/
 cp -r build/dev/assets/. build/web-content/
