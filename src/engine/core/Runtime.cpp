@@ -99,6 +99,8 @@ void Runtime::LoadScene(const std::string& name) {
     hasPendingScene_ = true;
 }
 
+void Runtime::PrepareScene(const std::string& name) { platform::SceneContentReady(name); }
+
 void Runtime::ApplyPendingScene() {
     if (!hasPendingScene_) return;
     // The running scene goes on (a page's loading scene, a store's zoom) while the next one's
