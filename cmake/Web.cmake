@@ -34,7 +34,7 @@ target_link_options(icecream PRIVATE
 # The page played in headless Chromium (scripts/web.sh --test), from the folder web.sh fills.
 set(ICECREAM_WEB_PAGE "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "The built page's folder")
 enable_testing()
-foreach(case autoplay touch)
+foreach(case autoplay touch content)
   add_test(NAME web_${case}
            COMMAND node --experimental-websocket ${CMAKE_SOURCE_DIR}/tests/web/page_test.mjs
                    ${ICECREAM_WEB_PAGE} ${case})

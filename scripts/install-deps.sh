@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin sox xvfb xauth libwebkit2gtk-4.1-dev chromium xdotool python3
   fonts-noto-cjk fonts-tlwg-loma-ttf
-  emscripten dpkg-dev xz-utils
+  emscripten dpkg-dev xz-utils python3-fonttools
 )
 
 missing=()

@@ -36,7 +36,7 @@ emcmake cmake -S . -B build/web-program -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Rel
 cmake --build build/web-program -j"$jobs" --target icecream
 
 out=build/web
-rm -rf "$out" build/web-content
+rm -rf "$out" build/web-content build/web-fonts
 mkdir -p "$out" build/web-content
 cp build/web-program/src/app/icecream.js build/web-program/src/app/icecream.wasm "$out/"
 cp web/index.html "$out/"
@@ -44,25 +44,32 @@ cp web/index.html "$out/"
 cp -r assets/portal "$out/portal"
 
 # The content as the installed game lays it out, at /assets in the page's file system; the
-# fonts at the paths the engine knows them by.
+# fonts at the paths the engine knows them by, cut down to the game's own characters. Packed
+# per scene (web/packages.json says which scene needs what), fetched by web/content.js. The
+# page leaves out the picture levels under 2/3 (a small canvas draws from the next finer cut)
+# and, for the splash's frames that show for a moment, 3/4.
 cp -r assets/scenes assets/anim assets/Resources build/web-content/
 [ -d assets/portal ] && cp -r assets/portal build/web-content/
 cp -r build/dev/assets/. build/web-content/
-fonts=(/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
-       /usr/share/fonts/truetype/tlwg/Loma.ttf)
-font_args=()
-for f in "${fonts[@]}"; do font_args+=("$f@$f"); done
-(cd "$out" && python3 /usr/share/emscripten/tools/file_packager.py content.data \
-  --preload "$root/build/web-content@/assets" "${font_args[@]}" \
-  --js-output=content.js --no-heap-copy >/dev/null)
+cjk=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+thai=/usr/share/fonts/truetype/tlwg/Loma.ttf
+mkdir -p build/web-fonts/cjk build/web-fonts/thai
+/usr/bin/python3 scripts/web-fonts.py build/web-fonts/cjk "$cjk"
+/usr/bin/python3 scripts/web-fonts.py build/web-fonts/thai "$thai"
+cp web/content.js "$out/"
+/usr/bin/python3 scripts/web-content.py web/packages.json "$out/content" \
+  build/web-content@/assets "build/web-fonts/cjk@$(dirname "$cjk")" \
+  "build/web-fonts/thai@$(dirname "$thai")"
 
 # Installable to the home screen, and kept by the service worker.
 cp web/manifest.webmanifest "$out/"
 for size in 192 512; do
   rsvg-convert -w $size -h $size -o "$out/icon-$size.png" assets/art/icon/icecream.svg
 done
-files=$(cd "$out" && find . -type f ! -name service-worker.js | sort | sed 's|^\./||')
-version=$(cd "$out" && sha256sum $files | sha256sum | cut -c1-16)
+# The worker keeps the page at its install and each scene's package as it is fetched.
+files=$(cd "$out" && find . -type f ! -name service-worker.js ! -name '*.data.gz' | sort |
+        sed 's|^\./||')
+version=$(cd "$out" && sha256sum $files content/*.data.gz | sha256sum | cut -c1-16)
 list=$(printf '"./"'; for f in $files; do printf ', "%s"' "$f"; done)
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[$list]|" web/service-worker.js \
   > "$out/service-worker.js"

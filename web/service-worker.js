@@ -1,12 +1,19 @@
-// Keeps the whole game on the device after the first visit: a second visit, or play with the
-// network off, loads nothing from the server. scripts/web.sh writes the version and the list.
+// Keeps the game on the device: the page and the content up to the title at the install, each
+// further scene's package as it is fetched. A second visit, or play with the network off, loads
+// nothing from the server. scripts/web.sh writes the version and the list.
 "use strict";
 const kCache = "icecream-@VERSION@";
 const kFiles = @FILES@;
 
+async function install() {
+  const cache = await caches.open(kCache);
+  await cache.addAll(kFiles);
+  const listing = await (await cache.match("content/packages.json")).json();
+  await cache.addAll(listing.keep.map((file) => "content/" + file));
+}
+
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles))
-                      .then(() => self.skipWaiting()));
+  event.waitUntil(install().then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

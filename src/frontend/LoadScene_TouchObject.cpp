@@ -6,6 +6,7 @@
 #include "effects/SetPositionSmooth_Object.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -37,6 +38,8 @@ void LoadScene_TouchObject::InteractionBegin() {
 
 void LoadScene_TouchObject::LoadSceneStep() {
     SetInteractionActive(true);
+    // The store's zoom shows while the stage's content comes.
+    engine::Runtime::Current().PrepareScene(sceneName);
     SetPositionSmooth_Object* glide = setPosition.get();
     engine::Camera* camera = engine::Camera::main();
     if (!isZoom || !glide || !camera) {

@@ -6,6 +6,7 @@ import { createReadStream, mkdtempSync, readdirSync, readFileSync, rmSync, statS
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, sep } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const kTypes = {
   ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
@@ -13,9 +14,14 @@ const kTypes = {
   ".png": "image/png", ".svg": "image/svg+xml", ".data": "application/octet-stream",
 };
 
-// Serves `root` on 127.0.0.1 at a free port; counts the bytes it sends.
+// What a static host compresses on the way (the content packages come gzipped already).
+const kCompressed = new Set([".html", ".js", ".wasm", ".json", ".webmanifest", ".svg"]);
+
+// Serves `root` on 127.0.0.1 at a free port, compressing as a static host does; counts the
+// bytes it sends.
 export async function serve(root) {
   const stats = { bytes: 0, requests: [] };
+  const gzipped = new Map();  // file -> its gzip, made once
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
@@ -29,11 +35,20 @@ export async function serve(root) {
       res.writeHead(304).end();
       return;
     }
-    stats.bytes += info.size;
     stats.requests.push(path);
-    res.writeHead(200, { "Content-Type": kTypes[extname(file)] || "application/octet-stream",
-                         "Content-Length": info.size, "Last-Modified": modified.toUTCString(),
-                         "Cache-Control": "no-cache" });
+    const headers = { "Content-Type": kTypes[extname(file)] || "application/octet-stream",
+                      "Last-Modified": modified.toUTCString(), "Cache-Control": "no-cache" };
+    if (kCompressed.has(extname(file)) && /\bgzip\b/.test(req.headers["accept-encoding"] ?? "")) {
+      if (!gzipped.has(file)) gzipped.set(file, gzipSync(readFileSync(file)));
+      const body = gzipped.get(file);
+      stats.bytes += body.length;
+      res.writeHead(200, { ...headers, "Content-Encoding": "gzip", "Content-Length": body.length,
+                           "Vary": "Accept-Encoding" });
+      res.end(body);
+      return;
+    }
+    stats.bytes += info.size;
+    res.writeHead(200, { ...headers, "Content-Length": info.size });
     createReadStream(file).pipe(res);
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));

@@ -6,6 +6,9 @@
 //   finger starts the game from the title to the map, two steps back
 //   in the page's history end it as the back key does; then, with the server gone, a second
 //   visit reaches the map from what the service worker kept.
+// CASE content: the content comes as the player goes: the splash's first frame with only the
+//   splash's package, the title with no shop's or stage's, and a stage's package once a finger
+//   opens its store on the map.
 import { Browser, serve } from "./page.mjs";
 
 const [root, which] = process.argv.slice(2);
@@ -13,6 +16,8 @@ const sleep = (seconds) => new Promise((r) => setTimeout(r, seconds * 1000));
 
 // The title's start button on the 1280 x 720 page (bottom centre, 250 reference pixels up).
 const kStartButton = [640, 720 - 250 * 720 / 1080];
+// The first store, in the middle of the map where a new player's map opens.
+const kFirstStore = [640, 480];
 
 async function startByTouch(tab) {
   await tab.waitForLine(/^scene StageSelectScene$/, 60);
@@ -20,6 +25,17 @@ async function startByTouch(tab) {
   if (tab.lines.includes("phase PlaySceneInstance")) throw new Error("the map came untouched");
   await tab.tap(...kStartButton);
   await tab.waitForLine(/^phase PlaySceneInstance$/, 20);
+}
+
+// The content packages the server has sent so far, by name (content/NAME-HASH.data.gz).
+const packagesSent = (server) => server.stats.requests
+    .map((path) => path.match(/^\/content\/([a-z0-9]+)-[0-9a-f]+\.data\.gz$/)?.[1])
+    .filter(Boolean);
+
+function expectPackages(server, when, expected) {
+  const sent = [...new Set(packagesSent(server))].sort();
+  if (sent.join(" ") !== [...expected].sort().join(" "))
+    throw new Error(`${when} the server sent the packages [${sent}], not [${expected}]`);
 }
 
 const settingsText = (tab) =>
@@ -73,6 +89,21 @@ const cases = {
     await tab.navigate(server.url + "?trace");
     await startByTouch(tab);
   },
+};
+
+cases.content = async function (tab, server) {
+  await tab.navigate(server.url + "?trace");
+  await tab.waitForLine(/^scene Splash$/, 60);
+  expectPackages(server, "at the splash's first frame", ["splash"]);
+  await startByTouch(tab);
+  expectPackages(server, "on the map", ["splash", "title"]);
+  console.log(`to the map: ${(server.stats.bytes / 1e6).toFixed(1)} MB sent`);
+  const before = server.stats.bytes;
+  await sleep(1);
+  await tab.tap(...kFirstStore);
+  await tab.waitForLine(/^scene Stage1$/, 30);
+  expectPackages(server, "in the first stage", ["splash", "title", "shop", "stage1"]);
+  console.log(`into Stage1: ${((server.stats.bytes - before) / 1e6).toFixed(1)} MB more`);
 };
 
 if (!root || !cases[which]) {

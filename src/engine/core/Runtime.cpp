@@ -101,8 +101,13 @@ void Runtime::LoadScene(const std::string& name) {
     hasPendingScene_ = true;
 }
 
+void Runtime::PrepareScene(const std::string& name) { platform::SceneContentReady(name); }
+
 void Runtime::ApplyPendingScene() {
     if (!hasPendingScene_) return;
+    // The running scene goes on (a page's loading scene, a store's zoom) while the next one's
+    // content is fetched.
+    if (!platform::SceneContentReady(pendingScene_)) return;
     hasPendingScene_ = false;
     try {
         LoadSceneNow(pendingScene_);

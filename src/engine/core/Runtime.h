@@ -70,8 +70,11 @@ public:
     };
     const FrameCost& lastFrameCost() const { return lastFrameCost_; }
 
-    // Scenes. LoadScene takes effect at the start of the next frame.
+    // Scenes. LoadScene takes effect at the start of the next frame (in a page, once the
+    // scene's content is in).
     void LoadScene(const std::string& name);
+    // Starts getting the content of a scene about to be loaded (a page fetches it meanwhile).
+    void PrepareScene(const std::string& name);
     // Loads at once (start-up); throws ContentError when the scene file is broken.
     void LoadSceneNow(const std::string& name);
     void LoadSceneFileNow(const std::filesystem::path& file);

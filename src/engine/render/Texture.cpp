@@ -267,12 +267,25 @@ void Texture::DecodeAll(const std::vector<const Texture*>& textures) {
 }
 
 void Texture::Begin(Job& job) const {
-    job.level = decoded_ || wanted_.scale() > 0 ? wanted_ : LevelNeeded(0);
-    job.file = CutFile(image_->png, index_, job.level);
-    std::error_code error;
-    // Without its PNG a picture has only its cuts: a missing one is an error naming it.
-    job.fromCut = image_->CutsCurrent() &&
-                  (image_->cutsOnly || std::filesystem::exists(job.file, error));
+    const PictureLevel asked = decoded_ || wanted_.scale() > 0 ? wanted_ : LevelNeeded(0);
+    job.fromCut = false;
+    if (image_->CutsCurrent()) {
+        // A level the content lacks (a page ships only the levels its screens use) comes from
+        // the next finer cut there is.
+        std::error_code error;
+        for (auto it = kPictureLevels.rbegin(); it != kPictureLevels.rend() && !job.fromCut; ++it) {
+            if (it->scale() < asked.scale()) continue;
+            job.level = *it;
+            job.file = CutFile(image_->png, index_, job.level);
+            job.fromCut = std::filesystem::exists(job.file, error);
+        }
+        // Without its PNG a picture has only its cuts: a missing one is an error naming it.
+        if (!job.fromCut && image_->cutsOnly) {
+            job.level = asked;
+            job.file = CutFile(image_->png, index_, job.level);
+            job.fromCut = true;
+        }
+    }
     if (!job.fromCut) {
         job.level = kFullLevel;
         job.file = image_->png;

@@ -22,6 +22,8 @@ int RunMainLoop(const std::function<bool()>& frame, const std::function<int()>& 
 
 void Attach(Runtime&) {}
 
+bool SceneContentReady(const std::string&) { return true; }
+
 // The settings file is written atomically in place: nothing more to do.
 void DataWritten() {}
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -25,6 +26,10 @@ int RunMainLoop(const std::function<bool()>& frame, const std::function<int()>& 
 // gesture, the first touch unlocking sound). Nothing on the desktop, whose window events
 // carry all of it.
 void Attach(Runtime& runtime);
+
+// Whether the content scene `name` needs is at hand. A page fetches each scene's packages on
+// the first ask and answers false until they are in; the desktop has all its content on disk.
+bool SceneContentReady(const std::string& name);
 
 // The data folder changed (the settings were written): a page copies it to lasting storage.
 void DataWritten();

@@ -1,4 +1,4 @@
-// The platform services in a browser page (the shell page, web/shell.html, mounts the data
+// The platform services in a browser page (the shell page, web/index.html, mounts the data
 // folder's lasting storage before the program starts).
 #include <SDL.h>
 #include <emscripten.h>
@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #include "engine/core/Runtime.h"
@@ -82,6 +83,12 @@ void Attach(Runtime&) {
         for (const type of["touchend", "pointerup", "keydown", "mousedown"])
             window.addEventListener(type, resume, {capture : true, passive : true});
     });
+}
+
+// The page's content loader (web/content.js) fetches the scene's packages into /assets.
+bool SceneContentReady(const std::string& name) {
+    return EM_ASM_INT({ return Module.icecreamContent.ready(UTF8ToString($0)) ? 1 : 0; },
+                      name.c_str()) != 0;
 }
 
 void DataWritten() {

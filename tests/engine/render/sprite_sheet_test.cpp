@@ -262,6 +262,41 @@ TEST_F(SpriteSheets, WithoutItsPngAPictureDrawsFromItsCuts) {
     }
 }
 
+// Content that lacks the level a sprite is drawn at (a page ships fewer) gives the next finer
+// cut it holds, and the whole PNG past the finest.
+TEST_F(SpriteSheets, ALevelMissingFromTheContentComesFromTheNextFinerCut) {
+    const auto res = assets.root() / "Resources" / "Q";
+    const struct {
+        const char* name;
+        std::vector<PictureLevel> removed;
+        PictureLevel drawn;
+        SDL_Color colour;
+    } cases[] = {
+        {"all", {}, {1, 2}, kBlue},
+        {"nohalf", {{1, 2}}, {2, 3}, kBlue},
+        {"onlyfull", {{1, 2}, {2, 3}, {3, 4}}, kFullLevel, kGreen},
+        {"none", {{1, 2}, {2, 3}, {3, 4}, kFullLevel}, kFullLevel, kRed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto png = res / (std::string(c.name) + ".png");
+        WriteGreenAtFullSize(png);
+        for (const PictureLevel level : c.removed)
+            std::filesystem::remove_all(CutFile(png, 0, level).parent_path());
+        Camera* camera = AddCamera({}, 1);  // half size
+        const auto* r = AddSprite(std::string("Q/") + c.name);
+        const Bitmap screen = DrawWorld();
+        EXPECT_TRUE(Near(PixelAt(screen, kCx, kCy), c.colour));
+        EXPECT_EQ(r->sprite->texture()->level(), c.drawn);
+        const SDL_Rect drawn = DrawnIn(screen, {0, 0, 2 * kCx, kHeight});
+        EXPECT_EQ((std::vector<int>{drawn.x, drawn.y, drawn.w, drawn.h}),
+                  (std::vector<int>{kCx - 10, kCy - 10, 20, 20}));
+        Destroy(&r->gameObject());
+        Destroy(&camera->gameObject());
+        runtime.Frame();
+    }
+}
+
 // A sprite drawn scaled across the screen's corner shows each part where it belongs, out to
 // the edge pixels.
 TEST_F(SpriteSheets, AScaledSpriteAcrossTheEdgesDrawsInPlace) {
