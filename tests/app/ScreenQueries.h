@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/SceneBase.h"
@@ -29,4 +30,10 @@ bool InPhase() {
 inline engine::Vec2 UiCentre(engine::testing::Driver& game, const std::string& name) {
     const engine::Rect r = game.Find(name).GetComponent<engine::RectTransform>()->screenRect();
     return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// Where a finger touches an object, `up` world units above its origin.
+inline engine::Vec2 ScreenPointOf(const engine::GameObject& go, float up = 0) {
+    const engine::Vec3 p = go.transform().position();
+    return engine::Camera::main()->WorldToScreenPoint({p.x, p.y + up, p.z}).xy();
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "app/ScreenQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Driver.h"
 #include "framework/TaviGameInstance.h"
@@ -35,10 +35,6 @@ protected:
         game.Step(2);
     }
     CustomerManager& customers() { return *TaviSingleton::FindInstance<CustomerManager>(); }
-    engine::Vec2 At(const engine::GameObject& go, float up = 0) {
-        const engine::Vec3 p = go.transform().position();
-        return engine::Camera::main()->WorldToScreenPoint({p.x, p.y + up, p.z}).xy();
-    }
     // The deepest-drawn picture of the counter and what stands on it.
     Depth TopOfTheCounter() {
         Depth top{-1, 0};
@@ -54,18 +50,18 @@ protected:
 
     // A pint of Straw, Mint and Choco made by taps and dragged to the customer.
     void ServePint(BuyObject& buyer, std::vector<engine::GameObject*>& held) {
-        game.Tap(At(game.Find("Shelf_Pint")));
+        game.Tap(ScreenPointOf(game.Find("Shelf_Pint")));
         ASSERT_TRUE(game.RunUntil(
             [&] { return customers().craftOrderData && !customers().IsWorking(); }, 3));
         for (const char* flavour : {"Straw", "Mint", "Choco"}) {
-            game.Tap(At(game.Find(std::string("Tub_") + flavour)));
+            game.Tap(ScreenPointOf(game.Find(std::string("Tub_") + flavour)));
             ASSERT_TRUE(game.RunUntil([&] { return !customers().IsWorking(); }, 5));
             game.Step(2);
         }
         auto* rack = game.FindWithTag("IceCreamRack").GetComponent<IceCreamRackObject>();
         engine::GameObject* container = rack->iceCreamContainer();
         ASSERT_TRUE(container);
-        game.Drag(At(*container, 0.3f), At(buyer.gameObject(), 1.7f), 24);
+        game.Drag(ScreenPointOf(*container, 0.3f), ScreenPointOf(buyer.gameObject(), 1.7f), 24);
         game.Step(3);
         ASSERT_FALSE(rack->iceCreamContainer()) << "the customer took it";
         held.push_back(container);
@@ -83,11 +79,11 @@ TEST_P(HeldIceCream, IsDrawnOverTheCounter) {
             return b && b->orderBox->activeSelf() && !b->isMove;
         },
         20));
-    game.Tap(At(game.Find("Shelf_" + kind)));
+    game.Tap(ScreenPointOf(game.Find("Shelf_" + kind)));
     ASSERT_TRUE(game.RunUntil(
         [&] { return customers().craftOrderData && !customers().IsWorking(); }, 3));
     for (const char* flavour : {"Straw", "Mint", "Choco"}) {
-        game.Tap(At(game.Find(std::string("Tub_") + flavour)));
+        game.Tap(ScreenPointOf(game.Find(std::string("Tub_") + flavour)));
         ASSERT_TRUE(game.RunUntil([&] { return !customers().IsWorking(); }, 5));
         game.Step(2);
     }
@@ -95,7 +91,7 @@ TEST_P(HeldIceCream, IsDrawnOverTheCounter) {
     engine::GameObject* container = rack->iceCreamContainer();
     ASSERT_TRUE(container);
     engine::GameObject& buyer = game.FindWithTag("IceCream_Sell");
-    game.Drag(At(*container, 0.3f), At(buyer, 1.7f), 24);
+    game.Drag(ScreenPointOf(*container, 0.3f), ScreenPointOf(buyer, 1.7f), 24);
     game.Step(3);
     ASSERT_FALSE(rack->iceCreamContainer()) << "the customer took it";
     game.RunFor(0.5f);

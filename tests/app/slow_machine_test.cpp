@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/GameTypes.h"
+#include "app/ScreenQueries.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/testing/Driver.h"
 #include "framework/TaviGameInstance.h"
 #include "framework/TaviSingleton.h"
@@ -32,10 +32,6 @@ protected:
         game.Step(2);
     }
     CustomerManager& customers() { return *TaviSingleton::FindInstance<CustomerManager>(); }
-    engine::Vec2 At(const engine::GameObject& go, float up = 0) {
-        const engine::Vec3 p = go.transform().position();
-        return engine::Camera::main()->WorldToScreenPoint({p.x, p.y + up, p.z}).xy();
-    }
     BuyObject* Waiting(int i) {
         auto& pawns = customers().taviPawnList;
         if (static_cast<int>(pawns.size()) <= i) return nullptr;
@@ -52,15 +48,15 @@ TEST_F(SlowMachine, EveryServedCustomerSitsOnItsPadAtTheClear) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(game.RunUntil([&] { return Waiting(i) != nullptr; }, 40));
         BuyObject& buyer = *Waiting(i);
-        game.Tap(At(game.Find("Shelf_Corn")));
+        game.Tap(ScreenPointOf(game.Find("Shelf_Corn")));
         ASSERT_TRUE(game.RunUntil([&] { return manager.craftOrderData && !manager.IsWorking(); }, 5));
-        game.Tap(At(game.Find("Tub_Straw")));
+        game.Tap(ScreenPointOf(game.Find("Tub_Straw")));
         ASSERT_TRUE(game.RunUntil([&] { return !manager.IsWorking(); }, 5));
         game.Step(2);
         auto* rack = game.FindWithTag("IceCreamRack").GetComponent<IceCreamRackObject>();
         engine::GameObject* container = rack->iceCreamContainer();
         ASSERT_TRUE(container);
-        game.Drag(At(*container, 0.3f), At(buyer.gameObject(), 1.7f), 24);
+        game.Drag(ScreenPointOf(*container, 0.3f), ScreenPointOf(buyer.gameObject(), 1.7f), 24);
         game.Step(2);
         ASSERT_FALSE(rack->iceCreamContainer()) << "the customer took it";
     }
