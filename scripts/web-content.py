@@ -13,7 +13,9 @@ system. TABLE (JSON, web/packages.json) names:
   drop        the files a page never needs (the picture levels its screens do not use).
 A picture whose cuts ship down to full size is never decoded from its PNG: the page leaves
 the PNG out, and the engine takes the picture's size from the cuts' stamp. Pictures without
-such cuts, or whose stamp is not of the form this script knows, keep their own PNG.
+such cuts, or whose stamp is not of the form this script knows, keep their own PNG. The
+stamps travel in the first package (web/packages.json): the game checks the sheets before
+their pictures come.
 Writes OUT_DIR/<package>-<hash>.data.gz (the files laid end to end, gzipped, so any static
 server sends them compressed) and OUT_DIR/packages.json for the page's loader (web/content.js).
 """
