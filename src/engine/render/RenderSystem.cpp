@@ -24,6 +24,9 @@ constexpr float kReferenceHeight = 1080;
 // A picture undrawn for this many frames gives its pixels back; every so many frames the
 // pictures are looked over.
 constexpr std::uint64_t kUndrawnFrames = 120, kReleaseEvery = 30;
+// While a camera move runs into a scene change, what leaves the screen (a closed card, the
+// ground panned past) is not coming back before the scene ends: it goes after a few frames.
+constexpr std::uint64_t kUndrawnFramesHeld = 3;
 }  // namespace
 
 RenderSystem::RenderSystem(const RuntimeOptions& options)
@@ -96,11 +99,12 @@ void RenderSystem::SortSprites() {
 }
 
 void RenderSystem::ReleaseUndrawn() {
-    if (frame_ % kReleaseEvery != 0) return;
+    if (!levelsHeld_ && frame_ % kReleaseEvery != 0) return;
+    const std::uint64_t undrawn = levelsHeld_ ? kUndrawnFramesHeld : kUndrawnFrames;
     std::erase_if(decoded_, [&](const std::weak_ptr<const Texture>& entry) {
         const auto texture = entry.lock();
         if (!texture || !texture->decoded()) return true;
-        if (frame_ - texture->lastDrawn() < kUndrawnFrames) return false;
+        if (frame_ - texture->lastDrawn() < undrawn) return false;
         texture->Release();
         return true;
     });

@@ -93,6 +93,23 @@ TEST_F(SpriteSheets, PicturesUndrawnForAWhileAreFreedAndComeBackWhenDrawn) {
     EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx + 50, kCy), kBlue));
 }
 
+// During a camera move into a scene change, what leaves the screen (a card closed, ground
+// panned past) gives its pixels back within a few frames; what stays drawn keeps them.
+TEST_F(SpriteSheets, WhileLevelsAreHeldWhatLeavesTheScreenIsFreedAtOnce) {
+    AddCamera();
+    auto* shown = AddSprite("Test/blocks#red");
+    auto* closed = AddSprite("Test/blocks#blue", {0.5f, 0});
+    DrawWorld();
+    runtime.render().HoldPictureLevels();
+    closed->SetEnabled(false);
+    for (int frame = 0; frame < 5; ++frame) DrawWorld();
+    EXPECT_FALSE(closed->sprite->texture()->decoded());
+    EXPECT_TRUE(shown->sprite->texture()->decoded()) << "drawn all along";
+
+    closed->SetEnabled(true);
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx + 50, kCy), kBlue)) << "drawn again, decoded again";
+}
+
 // Leaving a scene frees its pictures at once, even those a template or a clip still holds,
 // so the next scene's first frame does not decode on top of them.
 TEST_F(SpriteSheets, ASceneLeftGivesItsPicturesBackAtOnce) {
