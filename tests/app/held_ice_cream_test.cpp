@@ -48,9 +48,11 @@ protected:
         return top;
     }
 
-    // A pint of Straw, Mint and Choco made by taps and dragged to the customer.
-    void ServePint(BuyObject& buyer, std::vector<engine::GameObject*>& held) {
-        game.Tap(ScreenPointOf(game.Find("Shelf_Pint")));
+    // A container of that kind with Straw, Mint and Choco, made by taps and dragged to the
+    // customer; what the customer now holds goes to `held`.
+    void Serve(const std::string& kind, const engine::GameObject& buyer,
+               std::vector<engine::GameObject*>& held) {
+        game.Tap(ScreenPointOf(game.Find("Shelf_" + kind)));
         ASSERT_TRUE(game.RunUntil(
             [&] { return customers().craftOrderData && !customers().IsWorking(); }, 3));
         for (const char* flavour : {"Straw", "Mint", "Choco"}) {
@@ -61,7 +63,7 @@ protected:
         auto* rack = game.FindWithTag("IceCreamRack").GetComponent<IceCreamRackObject>();
         engine::GameObject* container = rack->iceCreamContainer();
         ASSERT_TRUE(container);
-        game.Drag(ScreenPointOf(*container, 0.3f), ScreenPointOf(buyer.gameObject(), 1.7f), 24);
+        game.Drag(ScreenPointOf(*container, 0.3f), ScreenPointOf(buyer, 1.7f), 24);
         game.Step(3);
         ASSERT_FALSE(rack->iceCreamContainer()) << "the customer took it";
         held.push_back(container);
@@ -79,21 +81,9 @@ TEST_P(HeldIceCream, IsDrawnOverTheCounter) {
             return b && b->orderBox->activeSelf() && !b->isMove;
         },
         20));
-    game.Tap(ScreenPointOf(game.Find("Shelf_" + kind)));
-    ASSERT_TRUE(game.RunUntil(
-        [&] { return customers().craftOrderData && !customers().IsWorking(); }, 3));
-    for (const char* flavour : {"Straw", "Mint", "Choco"}) {
-        game.Tap(ScreenPointOf(game.Find(std::string("Tub_") + flavour)));
-        ASSERT_TRUE(game.RunUntil([&] { return !customers().IsWorking(); }, 5));
-        game.Step(2);
-    }
-    auto* rack = game.FindWithTag("IceCreamRack").GetComponent<IceCreamRackObject>();
-    engine::GameObject* container = rack->iceCreamContainer();
-    ASSERT_TRUE(container);
-    engine::GameObject& buyer = game.FindWithTag("IceCream_Sell");
-    game.Drag(ScreenPointOf(*container, 0.3f), ScreenPointOf(buyer, 1.7f), 24);
-    game.Step(3);
-    ASSERT_FALSE(rack->iceCreamContainer()) << "the customer took it";
+    std::vector<engine::GameObject*> held;
+    ASSERT_NO_FATAL_FAILURE(Serve(kind, game.FindWithTag("IceCream_Sell"), held));
+    engine::GameObject* container = held.front();
     game.RunFor(0.5f);
 
     const Depth counter = TopOfTheCounter();
@@ -132,10 +122,12 @@ TEST_F(HeldIceCream, AtTheClearEveryFaceAndEveryIceCreamShows) {
                 return b->orderBox->activeSelf() && !b->isMove;
             },
             30));
-        ServePint(*manager.taviPawnList[static_cast<std::size_t>(i)]
-                       ->gameObject()
-                       .GetComponentInChildren<BuyObject>(),
-                  held);
+        Serve("Pint",
+              manager.taviPawnList[static_cast<std::size_t>(i)]
+                  ->gameObject()
+                  .GetComponentInChildren<BuyObject>()
+                  ->gameObject(),
+              held);
     }
     ASSERT_TRUE(game.RunUntil([] { return engine::GameObject::Find("ExitIcon") != nullptr; }, 30));
     game.Screenshot(::testing::TempDir() + "stage_clear_ice_creams.png");
