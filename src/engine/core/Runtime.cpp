@@ -1,7 +1,5 @@
 #include "engine/core/Runtime.h"
 
-#include <malloc.h>
-
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -129,11 +127,7 @@ void Runtime::Replace(std::unique_ptr<Scene> staged) {
     UnloadScene(*active_);
     render_->ReleasePictures();
     audio_->EndTunes();
-#ifdef __GLIBC__
-    // The old scene was many thousand small blocks among those that stay: the heap keeps
-    // their pages, which the next scene only partly reuses, until asked to give them back.
-    malloc_trim(0);
-#endif
+    platform::ReturnFreedMemory();
     active_->SetName(staged->name());
     Trace("scene " + staged->name());
     AdoptRoots(*staged, *active_, nullptr);

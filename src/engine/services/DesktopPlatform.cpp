@@ -1,5 +1,6 @@
 #include <SDL_syswm.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <stdio.h>
 
 #include <cstdlib>
@@ -23,6 +24,8 @@ int RunMainLoop(const std::function<bool()>& frame, const std::function<int()>& 
 void Attach(Runtime&) {}
 
 bool SceneContentReady(const std::string&) { return true; }
+
+void ReturnFreedMemory() { malloc_trim(0); }
 
 // The settings file is written atomically in place: nothing more to do.
 void DataWritten() {}

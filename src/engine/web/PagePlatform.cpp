@@ -91,6 +91,8 @@ bool SceneContentReady(const std::string& name) {
                       name.c_str()) != 0;
 }
 
+void ReturnFreedMemory() {}
+
 void DataWritten() {
     // One copy at a time; a write during a copy is copied again once it ends.
     EM_ASM({
