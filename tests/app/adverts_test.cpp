@@ -13,7 +13,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/services/Ads.h"
 #include "engine/services/Application.h"
 #include "engine/settings/Settings.h"
@@ -60,6 +62,13 @@ protected:
         return n;
     }
     int adCount() { return game.runtime().settings().GetInt("AD_COUNT", 0); }
+    int ShopPicturesHeld() {
+        int n = 0;
+        for (const auto& root : game.runtime().activeScene().roots())
+            for (const auto* r : root->GetComponentsInChildren<engine::SpriteRenderer>())
+                if (r->sprite && r->sprite->texture()->decoded()) ++n;
+        return n;
+    }
     // The card's ▶, drawn at (1798, 958) of its 1920 x 1080 picture, which fills the screen.
     Vec2 PlayMark() {
         const engine::Rect r = game.Find("Card").GetComponent<engine::RectTransform>()->screenRect();
@@ -149,6 +158,7 @@ TEST_F(Adverts, TheClearsTouchToLeaveNeverCountsATouchOnTheCard) {
     EXPECT_EQ(Cards(), 1);
     EXPECT_EQ(adCount(), 1);
     EXPECT_TRUE(opened.empty()) << opened.front();
+    EXPECT_EQ(ShopPicturesHeld(), 0) << "the card hides the shop, which gives its pictures back";
     game.Hold({640, 360}, 4.0f);  // past the close button's delay and the clear's retry
     EXPECT_EQ(Cards(), 1);
     EXPECT_EQ(adCount(), 1);

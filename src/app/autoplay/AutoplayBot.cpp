@@ -216,6 +216,8 @@ bool AutoplayBot::BeforeFrame() {
         return false;
     }
     if (mischief_) mischief_->MaybeAct();
+    if (runtime_.activeScene().name() == stage_)
+        tally_.peakKiB = std::max(tally_.peakKiB, ResidentKiB());
     CloseAnAd();
     finger_.Pump(runtime_.render().width(), runtime_.render().height());
     return true;
@@ -590,9 +592,9 @@ void AutoplayBot::PrintSummary() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - tally_.startWall).count();
     std::printf(
         "%s: customers served %d, matches %d, mismatches %d, special reactions %d, coins %d, "
-        "frames %d, wall time %.2f s, rss %ld KiB\n",
+        "frames %d, wall time %.2f s, rss peak %ld KiB\n",
         stage_.c_str(), tally_.served, tally_.matches, tally_.mismatches, tally_.specials,
-        tally_.coins, engine::Time::frameCount() - tally_.startFrame, wall, ResidentKiB());
+        tally_.coins, engine::Time::frameCount() - tally_.startFrame, wall, tally_.peakKiB);
     std::fflush(stdout);
 }
 

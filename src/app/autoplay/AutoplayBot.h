@@ -54,6 +54,7 @@ private:
     struct Tally {
         int served = 0, matches = 0, mismatches = 0, specials = 0;
         int coins = 0, startScore = 0, startFrame = 0;
+        long peakKiB = 0;  // the most resident memory seen while the stage was on
         std::chrono::steady_clock::time_point startWall;
     };
 

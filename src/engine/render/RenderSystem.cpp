@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -14,6 +15,7 @@
 #include "engine/render/SpriteDrawing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Screen.h"
 
 namespace engine {
@@ -101,13 +103,16 @@ void RenderSystem::SortSprites() {
 void RenderSystem::ReleaseUndrawn() {
     if (!levelsHeld_ && frame_ % kReleaseEvery != 0) return;
     const std::uint64_t undrawn = levelsHeld_ ? kUndrawnFramesHeld : kUndrawnFrames;
+    bool released = false;
     std::erase_if(decoded_, [&](const std::weak_ptr<const Texture>& entry) {
         const auto texture = entry.lock();
         if (!texture || !texture->decoded()) return true;
         if (frame_ - texture->lastDrawn() < undrawn) return false;
         texture->Release();
+        released = true;
         return true;
     });
+    if (released) platform::ReturnFreedMemory();
 }
 
 void RenderSystem::ReleasePictures() {
@@ -116,6 +121,15 @@ void RenderSystem::ReleasePictures() {
     decoded_.clear();
     finer_.clear();
     levelsHeld_ = false;
+}
+
+void RenderSystem::AddCover() {
+    if (covers_++ > 0 || worldHidden_) return;
+    worldHidden_ = true;
+    // What the scene's own UI still draws under the cover decodes again, small beside the world.
+    const bool held = levelsHeld_;
+    ReleasePictures();
+    levelsHeld_ = held;
 }
 
 void RenderSystem::DecodeNewPictures() {
@@ -196,6 +210,13 @@ const BlurEffect* RenderSystem::ActiveBlur() const {
 void RenderSystem::RenderWorld() {
     ++frame_;
     ReleaseUndrawn();
+    const bool hidden = std::exchange(worldHidden_, covers_ > 0);
+    if (hidden) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
     SortSprites();
     DecodeNewPictures();
     byDepth_ = cameras_;

@@ -90,6 +90,12 @@ public:
     // that ends in a scene change is over before finer pictures would pay for themselves.
     void HoldPictureLevels() { levelsHeld_ = true; }
     bool pictureLevelsHeld() const { return levelsHeld_; }
+    // An advert over the whole screen hides the world: while it is up the world is not drawn,
+    // and its pictures give their pixels back as it comes, before the advert's own decode. The
+    // world shows again from the frame after the last cover goes, so a scene left from under
+    // an advert is never decoded again.
+    void AddCover();
+    void RemoveCover() { covers_ = covers_ > 0 ? covers_ - 1 : 0; }
     // Counts the frames drawn.
     std::uint64_t frame() const { return frame_; }
     WeakCache<SpriteSheet>& sheets() { return sheets_; }
@@ -124,6 +130,8 @@ private:
     int width_, height_;
     float pictureScale_ = 1;
     bool levelsHeld_ = false;
+    int covers_ = 0;
+    bool worldHidden_ = false;  // this frame's world is not drawn
     std::shared_ptr<void> life_;
     WeakCache<Texture> textures_;
     WeakCache<SpriteSheet> sheets_;

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -59,12 +60,18 @@ void HouseAds::ShowInterstitial(int network, const std::string& placement) {
 void HouseAdCard::OnEnable() {
     shownFor_ = 0;
     if (GameObject* button = closeButton.get()) button->SetActive(false);
-    if (!covering_) Runtime::Current().input().AddCover();
+    if (!covering_) {
+        Runtime::Current().input().AddCover();
+        Runtime::Current().render().AddCover();
+    }
     covering_ = true;
 }
 
 void HouseAdCard::OnDisable() {
-    if (covering_) Runtime::Current().input().RemoveCover();
+    if (covering_) {
+        Runtime::Current().input().RemoveCover();
+        Runtime::Current().render().RemoveCover();
+    }
     covering_ = false;
 }
 

@@ -110,6 +110,28 @@ TEST_F(SpriteSheets, WhileLevelsAreHeldWhatLeavesTheScreenIsFreedAtOnce) {
     EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx + 50, kCy), kBlue)) << "drawn again, decoded again";
 }
 
+// An advert over the whole screen: the world under it is not drawn and gives its pictures
+// back as the cover comes, and shows again from the frame after the cover goes, so a scene
+// left from under it never decodes again.
+TEST_F(SpriteSheets, UnderACoverTheWorldIsNotDrawnAndGivesItsPicturesBack) {
+    AddCamera();
+    auto* shop = AddSprite("Test/blocks#red");
+    DrawWorld();
+    runtime.render().HoldPictureLevels();
+
+    runtime.render().AddCover();
+    EXPECT_FALSE(shop->sprite->texture()->decoded()) << "given back before the cover draws";
+    EXPECT_TRUE(runtime.render().pictureLevelsHeld()) << "a zoom under the cover stays held";
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kBlack)) << "frame " << frame;
+    EXPECT_FALSE(shop->sprite->texture()->decoded());
+
+    runtime.render().RemoveCover();
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kBlack)) << "the frame the cover goes";
+    EXPECT_FALSE(shop->sprite->texture()->decoded());
+    EXPECT_TRUE(Near(PixelAt(DrawWorld(), kCx, kCy), kRed)) << "the next frame";
+}
+
 // Leaving a scene frees its pictures at once, even those a template or a clip still holds,
 // so the next scene's first frame does not decode on top of them.
 TEST_F(SpriteSheets, ASceneLeftGivesItsPicturesBackAtOnce) {
