@@ -8,12 +8,6 @@
 
 namespace fs = std::filesystem;
 
-// The program never carries the build tree's paths: it finds its content at run time.
-namespace engine {
-fs::path DevelopmentAssets() { return {}; }
-fs::path DevelopmentBuiltAssets() { return {}; }
-}  // namespace engine
-
 namespace {
 
 fs::path ProgramFolder() {
@@ -26,7 +20,35 @@ fs::path ProgramFolder() {
 
 bool HasScenes(const fs::path& root) { return fs::is_directory(root / "scenes"); }
 
+fs::path DevelopmentList() { return ProgramFolder() / "icecream-assets.txt"; }
+
+// The build tree's folders a developer build lists beside the program: the source tree's
+// content, what the build made, and where it left the plugins. None for an installed game.
+struct ListedFolders {
+    fs::path source, built, plugins;
+};
+std::optional<ListedFolders> ReadDevelopmentList() {
+    std::ifstream in{DevelopmentList()};
+    if (!in) return std::nullopt;
+    std::string source, built, plugins;
+    std::getline(in, source);
+    std::getline(in, built);
+    std::getline(in, plugins);
+    return ListedFolders{source, built, plugins};
+}
+
 }  // namespace
+
+// The program never carries the build tree's paths: it finds its content and plugins at run
+// time.
+namespace engine {
+fs::path DevelopmentAssets() { return {}; }
+fs::path DevelopmentBuiltAssets() { return {}; }
+fs::path DevelopmentPlugins() {
+    const auto listed = ReadDevelopmentList();
+    return listed ? listed->plugins : fs::path{};
+}
+}  // namespace engine
 
 void FindAssetFolders(engine::RuntimeOptions& options, const std::optional<fs::path>& given) {
     if (given) {
@@ -41,17 +63,11 @@ void FindAssetFolders(engine::RuntimeOptions& options, const std::optional<fs::p
         options.assets = options.builtAssets = installed;
         return;
     }
-    const fs::path list = program / "icecream-assets.txt";
-    if (std::ifstream in{list}) {
-        std::string source, built;
-        std::getline(in, source);
-        std::getline(in, built);
-        if (HasScenes(source)) {
-            options.assets = source;
-            options.builtAssets = built;
-            return;
-        }
+    if (const auto listed = ReadDevelopmentList(); listed && HasScenes(listed->source)) {
+        options.assets = listed->source;
+        options.builtAssets = listed->built;
+        return;
     }
     throw std::runtime_error("no game content found in " + installed.string() + " or through " +
-                             list.string() + "; give the folder with --assets");
+                             DevelopmentList().string() + "; give the folder with --assets");
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed game: from a prefix, started in another folder, it finds its content beside
 # itself and reaches the map, headless and in a window past the portal page; it carries no
-# content folder of the build or source tree.
+# path into the build tree (content, plugins) nor the source tree's content.
 set -euo pipefail
 build=$1 source=$2
 work=$(mktemp -d)
@@ -12,9 +12,10 @@ cmake --install "$build" --prefix "$work/prefix" --strip >/dev/null
 game=$work/prefix/bin/icecream
 [ -f "$work/prefix/share/applications/icecream.desktop" ] || fail "no desktop entry"
 [ -f "$work/prefix/share/icons/hicolor/scalable/apps/icecream.svg" ] || fail "no icon"
-# The content folders of the trees; a sanitizer build still names source files in its reports.
-if grep -q -a -e "$build/assets" -e "$source/assets" "$game"; then
-  fail "the program names the build or source tree's content"
+# A sanitizer build still names source files in its reports: only the source tree's content
+# is looked for.
+if grep -q -a -e "$build/" -e "$source/assets" "$game"; then
+  fail "the program names the build tree or the source tree's content"
 fi
 
 # A picture ships as its cuts alone; the game draws from them without a word.

@@ -6,5 +6,10 @@ namespace engine {
 
 std::filesystem::path DevelopmentAssets() { return ICECREAM_DEFAULT_ASSETS; }
 std::filesystem::path DevelopmentBuiltAssets() { return ICECREAM_BUILT_ASSETS; }
+#ifdef ICECREAM_BUILT_PLUGINS
+std::filesystem::path DevelopmentPlugins() { return ICECREAM_BUILT_PLUGINS; }
+#else
+std::filesystem::path DevelopmentPlugins() { return {}; }  // a page links its plugins in
+#endif
 
 }  // namespace engine

@@ -8,11 +8,12 @@
 
 namespace engine {
 
-// Where a developer build finds its content: the source tree's assets and what the build
-// made. A program that is installed defines these itself (the engine's own definitions,
-// which name the build tree, are then never linked into it).
+// Where a developer build finds its content (the source tree's assets and what the build
+// made) and its plugins. A program that is installed defines these itself (the engine's own
+// definitions, which name the build tree, are then never linked into it).
 std::filesystem::path DevelopmentAssets();
 std::filesystem::path DevelopmentBuiltAssets();
+std::filesystem::path DevelopmentPlugins();
 
 struct RuntimeOptions {
     // Dummy video and audio drivers, software rendering, the virtual clock.

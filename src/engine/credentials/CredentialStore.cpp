@@ -12,19 +12,12 @@
 namespace engine {
 namespace {
 
-#ifdef ICECREAM_BUILT_KEYRING_PLUGIN
-constexpr const char* kBuiltPlugin = ICECREAM_BUILT_KEYRING_PLUGIN;
-#else
-constexpr const char* kBuiltPlugin = nullptr;
-#endif
-
 // Opened on the first call that needs the keyring, and kept; a plugin (or the libsecret
 // under it) that does not load is logged once and leaves every call Unavailable.
 const IcecreamKeyringPlugin* Keyring() {
     static const IcecreamKeyringPlugin* const plugin = [] {
-        const auto* p =
-            OpenPlugin<IcecreamKeyringPlugin>("credentials", "libicecream-keyring.so", kBuiltPlugin,
-                                              ICECREAM_KEYRING_ENTRY, ICECREAM_KEYRING_ABI);
+        const auto* p = OpenPlugin<IcecreamKeyringPlugin>(
+            "credentials", "libicecream-keyring.so", ICECREAM_KEYRING_ENTRY, ICECREAM_KEYRING_ABI);
         if (!p) spdlog::error("credentials: no keyring: its library could not be loaded");
         return p;
     }();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/RuntimeOptions.h"
+
 namespace engine {
 namespace {
 
@@ -16,10 +18,11 @@ std::filesystem::path ExecutableDir() {
 
 }  // namespace
 
-const void* OpenPlugin(const char* what, const std::string& fileName, const char* builtPath,
-                       const char* entry, const std::function<const void*(void* symbol)>& read) {
+const void* OpenPlugin(const char* what, const std::string& fileName, const char* entry,
+                       const std::function<const void*(void* symbol)>& read) {
     std::vector<std::filesystem::path> candidates{ExecutableDir() / "../lib/icecream" / fileName};
-    if (builtPath) candidates.emplace_back(builtPath);
+    if (const auto built = DevelopmentPlugins(); !built.empty())
+        candidates.push_back(built / fileName);
     for (const auto& path : candidates) {
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) continue;

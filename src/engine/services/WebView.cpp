@@ -15,12 +15,6 @@
 namespace engine {
 namespace {
 
-#ifdef ICECREAM_BUILT_WEBVIEW_PLUGIN
-constexpr const char* kBuiltPlugin = ICECREAM_BUILT_WEBVIEW_PLUGIN;
-#else
-constexpr const char* kBuiltPlugin = nullptr;
-#endif
-
 std::vector<const WebView*>& OpenViews() {
     static std::vector<const WebView*> views;
     return views;
@@ -29,9 +23,8 @@ std::vector<const WebView*>& OpenViews() {
 // Loaded on first use and kept: GTK cannot be unloaded once it has run.
 const IcecreamWebViewPlugin* Plugin() {
     static const IcecreamWebViewPlugin* plugin = [] {
-        const IcecreamWebViewPlugin* p =
-            OpenPlugin<IcecreamWebViewPlugin>("web view", "libicecream-webview.so", kBuiltPlugin,
-                                              ICECREAM_WEBVIEW_ENTRY, ICECREAM_WEBVIEW_ABI);
+        const IcecreamWebViewPlugin* p = OpenPlugin<IcecreamWebViewPlugin>(
+            "web view", "libicecream-webview.so", ICECREAM_WEBVIEW_ENTRY, ICECREAM_WEBVIEW_ABI);
         if (p && !p->open_display()) {
             spdlog::warn("web view: the display cannot be reached");
             p = nullptr;

@@ -13,7 +13,7 @@ extern "C" const IcecreamWebViewPlugin* icecream_webview_plugin(void);
 
 namespace engine {
 
-const void* OpenPlugin(const char* what, const std::string&, const char*, const char* entry,
+const void* OpenPlugin(const char* what, const std::string&, const char* entry,
                        const std::function<const void*(void* symbol)>& read) {
     void* symbol = nullptr;
     if (std::strcmp(entry, ICECREAM_KEYRING_ENTRY) == 0)
