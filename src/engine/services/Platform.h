@@ -31,9 +31,9 @@ void Attach(Runtime& runtime);
 // the first ask and answers false until they are in; the desktop has all its content on disk.
 bool SceneContentReady(const std::string& name);
 
-// A scene was left: its many small freed blocks among those that stay keep their pages in the
-// heap, which the next scene only partly reuses, until the allocator is asked to give them
-// back. The desktop's glibc does so; a page's memory never shrinks.
+// A scene was left or pictures were freed: freed blocks among those that stay keep their pages
+// in the heap, which what comes next only partly reuses, until the allocator is asked to give
+// them back. The desktop's glibc does so; a page's memory never shrinks.
 void ReturnFreedMemory();
 
 // The data folder changed (the settings were written): a page copies it to lasting storage.
