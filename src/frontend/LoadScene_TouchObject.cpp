@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/SceneBase.h"

@@ -115,11 +115,15 @@ void RenderSystem::ReleaseUndrawn() {
     if (released) platform::ReturnFreedMemory();
 }
 
-void RenderSystem::ReleasePictures() {
+void RenderSystem::ReleaseDecoded() {
     for (const auto& entry : decoded_)
         if (const auto texture = entry.lock()) texture->Release();
     decoded_.clear();
     finer_.clear();
+}
+
+void RenderSystem::ReleasePictures() {
+    ReleaseDecoded();
     levelsHeld_ = false;
 }
 
@@ -127,9 +131,7 @@ void RenderSystem::AddCover() {
     if (covers_++ > 0 || worldHidden_) return;
     worldHidden_ = true;
     // What the scene's own UI still draws under the cover decodes again, small beside the world.
-    const bool held = levelsHeld_;
-    ReleasePictures();
-    levelsHeld_ = held;
+    ReleaseDecoded();
 }
 
 void RenderSystem::DecodeNewPictures() {

@@ -118,6 +118,8 @@ private:
     void SortSprites();
     // Frees the pixels of pictures undrawn for a while.
     void ReleaseUndrawn();
+    // Frees the pixels of every decoded picture.
+    void ReleaseDecoded();
     // Decodes together the pictures this frame draws for the first time (those in view), and
     // those asking to be finer.
     void DecodeNewPictures();
